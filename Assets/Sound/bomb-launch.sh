@@ -1,5 +1,5 @@
 # A bomb leaves its tube with a hollow thoomp.
-thump 0 0 0.3 210
+thump 0 -4 0.3 210
 noise 0 -1 0.3 white bandpass 330 9q decay 0.3
 crack 0 -6 0.05 1500
 whoosh 0.03 -11 0.5 600,1800,2200

@@ -1,5 +1,5 @@
 # A wooden crate bursts and its boards tumble.
-thump 0 -2 0.18 190
+thump 0 -6 0.18 190
 crack 0 0 0.1 1500 grit 12
 ring 0 -3 0.14 215,370,590,940
 crackle 0 -1 0.25 170 bandpass 2000 0.6q decay 0.4

@@ -1,5 +1,5 @@
 # A rival is wrecked: a blast, a dying engine and a rolling hubcap.
-thump 0 0 0.8 120
+thump 0 -4 0.8 120
 crack 0 -2 0.2 1700 grit 20
 noise 0 -1 1.5 pink lowpass 1000 decay 1.5 grit 18 lowpass 2400
 ring 0 -3 0.8 147,251,409,661,1030 grit 18

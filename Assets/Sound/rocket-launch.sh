@@ -1,5 +1,5 @@
 # A rocket ignites and tears away.
-thump 0 -2 0.25 180
+thump 0 -6 0.25 180
 crack 0 -2 0.1 1800 grit 12
 whoosh 0 0 1.1 900,3200,2200,1200,700 decay 2.2 grit 10
 noise 0 -3 1.1 pink lowpass 700 tremolo 34 50 fade t 0.02 1.1 0.95

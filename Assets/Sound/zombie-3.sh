@@ -1,5 +1,5 @@
 # A zombie is run down: crunching bones and a gargled "bleurgh".
-thump 0 0 0.25 175
+thump 0 -4 0.25 175
 crackle 0 0 0.16 110 bandpass 2400 0.9q grit 10
 debris 0.02 -8 0.4 36 1100 0.03
 throat 0.07 -2 0.7 105,135,95,62 e,r,a,r 0.9 tremolo 23 70 grit 10

@@ -1,5 +1,5 @@
 # A zombie is run down: a hollow bonk on the bonnet and a puzzled "uh-oh".
-thump 0 0 0.24 165
+thump 0 -4 0.24 165
 ring 0 -3 0.24 330,560,905 grit 8
 crackle 0 -5 0.22 200 bandpass 1800 1q decay 0.35
 bubbles 0.02 -8 0.26 60 600

@@ -12,8 +12,8 @@ mono=(-r $rate -c 1 -e float -b 32)
 # loop SECONDS, before the first layer. Tones and tremolos must fit a whole number of cycles into it.
 loop() { loop_length=$1; }
 
-# Shapes the dry sound into the next layer. A loop is played three times and the middle turn kept, so that
-# filters have settled and its end runs into its start.
+# Shapes `input` (what sox reads) and `origin` (the effects that make a sound of it) into the next layer.
+# A loop is played three times and the middle turn kept, so that filters have settled and its end runs into its start.
 add_layer() {
     local at=$1 db=$2 file=$scratch/layer-${#layers[@]}.wav
     expand_effects "${@:3}"
@@ -21,34 +21,39 @@ add_layer() {
         chain=(pad "$at" "$loop_length" trim 0 "$loop_length" repeat 2 "${chain[@]}")
         chain+=(trim "$loop_length" "$loop_length")
     else
-        chain+=(fade t 0.0005 reverse fade t 0.005 reverse pad "$at")
+        chain+=(reverse fade t 0.005 reverse fade t 0.0005 pad "$at")
     fi
-    sox "$dry" "${mono[@]}" "$file" channels 1 gain -n -24 rate $rate "${chain[@]}" gain -n $((db - 24))
+    sox "${input[@]}" "${mono[@]}" "$file" "${origin[@]}" "${chain[@]}" gain -n $((db - 24))
     layers+=(-v 1 "$file")
 }
 
-# Fills the dry sound from one of the generators in SoundSynth.awk, each layer with chance of its own.
+# Runs one of the generators in SoundSynth.awk, each layer with chance of its own.
 generate() {
-    local seed
-    seed=$(cksum <<<"$(basename "$source_file") ${#layers[@]}")
-    awk -v rate=$rate -v seed="${seed%% *}" -f "$tools/SoundSynth.awk" "$@" | sox -t dat - "${mono[@]}" "$dry"
+    awk -v rate=$rate -v name="${source_file##*/} ${#layers[@]}" -f "$tools/SoundSynth.awk" "$@" >"$dry"
+    input=(-t u16 -L -r $rate -c 1 "$dry")
+    origin=(gain -24)
 }
 
 # tone AT DB LENGTH WAVE HZ: sine, square, sawtooth or triangle; 200/50 glides from one pitch to the other.
 tone() {
-    sox -r $rate -n "${mono[@]}" "$dry" synth "$3" "$4" "$5"
+    input=(-r $rate -c 1 -n)
+    origin=(synth "$3" "$4" "$5" gain -24)
+    if [[ $4 != sine && $5 == */* ]] && ((${5%/*} > ${5#*/})); then
+        origin=(synth "$3" "$4" "${5#*/}/${5%/*}" gain -24 reverse) # sox can only glide a sine downwards
+    fi
     add_layer "$1" "$2" "${@:6}"
 }
 
 # noise AT DB LENGTH COLOUR: white, pink or brown.
 noise() {
-    local skip=${#layers[@]}
-    sox -r $rate -n "${mono[@]}" "$dry" synth "$(calc "$3 + $skip")" "$4noise" trim "$skip"
+    local skip=$((${#layers[@]} * 500))s # or every layer would be the same noise
+    input=(-r $rate -c 1 -n)
+    origin=(synth "$4noise" trim "$skip" "$3" gain -24)
     add_layer "$1" "$2" "${@:5}"
 }
 
 # thump AT DB LENGTH HZ: the body of a blow, a falling tone with enough grit to carry on a small speaker.
-thump() { tone "$1" "$2" "$3" sine "$4/$(($4 / 5))" decay "$3" grit 12 "${@:5}"; }
+thump() { tone "$1" "$2" "$3" sine "$(($4 * 3 / 2))/$(($4 / 5))" decay "$3" grit 15 "${@:5}"; }
 
 # crack AT DB LENGTH HZ: the edge of a blow, a snap of noise around one pitch.
 crack() { noise "$1" "$2" "$3" white bandpass "$4" 0.8q decay "$3" "${@:5}"; }
@@ -78,6 +83,8 @@ play_abc() {
     printf '%s\n' X:1 T:Effect M:none L:1/16 Q:1/4=300 K:C "$@" >"$scratch/notes.abc"
     to_midi "$scratch/notes.abc" "$scratch/notes.mid"
     perform "$scratch/notes.mid" "$dry"
+    input=("$dry")
+    origin=(channels 1 silence 1 1s -90d reverse silence 1 1s -90d reverse)
 }
 
 # notes AT DB PROGRAM ABC: a General MIDI instrument, counted from 0; one unit of length is 0.05 s.
@@ -89,6 +96,8 @@ drums() { play_abc "%%MIDI channel 10" "%%MIDI program 16" "!ff! $3 z24" && add_
 # speak AT DB VOICE PITCH WORDS_PER_MINUTE TEXT: an espeak-ng voice variant at a pitch of 0 to 99.
 speak() {
     espeak-ng -v "en-us+$3" -p "$4" -s "$5" -a 60 -z -w "$dry" "$6"
+    input=("$dry")
+    origin=(gain -18 rate $rate)
     add_layer "$1" "$2" "${@:7}"
 }
 
@@ -99,10 +108,10 @@ announce() {
     speak "$1" -13 m3 28 140 "$2" speed 0.88 synth whitenoise amod highpass 1200 lowpass 6000
 }
 
-# finish LOUDNESS [effects]: mixes the layers so that the loudest moment has this RMS level, in dB.
+# finish LOUDNESS [effects]: mixes the layers so that the loudest moment has this RMS level in dB, deep bass aside.
 finish() {
     local loudness=$1 mix=$scratch/mix.wav
-    expand_effects "${@:2}" highpass 32
+    expand_effects "${@:2}" highpass 38
     if [[ $loop_length ]]; then
         chain=(repeat 2 "${chain[@]}" trim "$loop_length" "$loop_length" gain -n -6)
     else
@@ -113,6 +122,6 @@ finish() {
 
     # A sharp sound stays below its loudness rather than lose more than 6 dB of its attack to the limiter.
     local lift
-    lift=$(calc "$loudness - 6 - $(measure "$mix" "RMS Pk dB" pad 0 1)")
+    lift=$(calc "$loudness - 6 - $(measure "$mix" "RMS Pk dB" highpass -1 120 pad 0.6 0.2)")
     sox "$mix" -C 5 --comment "" "$output_file" gain "$(calc "$lift < 5.9 ? $lift : 5.9")" "${soft_limit[@]}"
 }

@@ -19,7 +19,7 @@ clean_up() {
     fi
 }
 trap clean_up EXIT
-mkdir -p "$(dirname "$output_file")"
+[[ $output_file != */* ]] || mkdir -p "${output_file%/*}"
 
 fail() {
     echo "$source_file: error: $*" >&2
@@ -31,18 +31,22 @@ fail() {
 # The same bytes on every run, and no chatter.
 sox() { command sox -R -D -V1 "$@"; }
 
+# milliseconds SECONDS: sets `ms`. Starting programs is most of what a bake costs, so small sums stay in the shell.
+milliseconds() { printf -v ms %.0f "${1}e3"; }
+
 calc() { awk "BEGIN { printf \"%.9g\", ($*) }"; }
 
 # measure FILE LABEL [effects]: one figure of sox's statistics, such as "RMS lev dB".
 measure() {
-    sox "$1" -n "${@:3}" stats -w 0.1 2>&1 | awk -v label="$2" 'index($0, label) == 1 { print $4 }'
+    [[ $(sox "$1" -n "${@:3}" stats -w 0.1 2>&1) =~ $2\ +([-0-9.]+) ]] || fail "silence where sound should be"
+    echo "${BASH_REMATCH[1]}"
 }
 
 # to_midi SCORE MIDI. abc2midi only warns about a bar of the wrong length, so any complaint is a failure here.
 to_midi() {
     local log
     log=$(abc2midi "$1" -o "$2" 2>&1) || fail "$log"
-    if grep -E 'Error|Warning' <<<"$log" >&2; then fail "abc2midi complains about the score"; fi
+    [[ ! $log =~ Error|Warning ]] || fail "$log"
 }
 
 # perform MIDI WAV: dry, in stereo, with plenty of headroom.
@@ -57,18 +61,19 @@ perform() {
 #   room SIZE WET    a reverb: size 0 to 100, wet level -10 to 10 dB
 expand_effects() {
     chain=()
-    local slope
+    local ms slope
     while (($#)); do
         case $1 in
         decay)
-            slope=$(calc "$2 * 100 / 60")
+            milliseconds "$2"
+            slope=$((ms * rate / 600))s # sox's logarithmic fade falls by 100 dB
             chain+=(pad 0 "$slope" fade l 0 "$slope" "$slope" trim 0 "$2")
             shift 2 ;;
         grit)
             chain+=(gain -n -6 overdrive "$2" 0 gain -18)
             shift 2 ;;
         room)
-            chain+=(pad 0 "$(calc "$2 / 40")" reverb "$2" 60 "$2" "${reverb_width:-0}" 12 "$3")
+            chain+=(pad 0 $(($2 * rate / 40))s reverb "$2" 60 "$2" 0 12 "$3")
             shift 3 ;;
         *)
             chain+=("$1")

@@ -1,5 +1,5 @@
-# The generators that sox lacks; SoundLayers.sh describes them. Prints samples in sox's text format.
-# awk -v rate=44100 -v seed=1 -f SoundSynth.awk GENERATOR SECONDS ARGUMENTS...
+# The generators that sox lacks; SoundLayers.sh describes them. Prints unsigned 16-bit samples, low byte first.
+# awk -v rate=44100 -v name=SEED -f SoundSynth.awk GENERATOR SECONDS ARGUMENTS...
 
 # 0 to 1, and the same with every awk, which rand() is not.
 function chance() { seed = seed * 16807 % 2147483647; return seed / 2147483647 }
@@ -89,14 +89,14 @@ function pulses(contour, accents,    perSecond, count, accent, beats, i, phase, 
 }
 
 # A sawtooth larynx through three moving formants. Rasp unsettles the pitch and weakens every other cycle.
-function throat(contour, vowels, rasp,    hz, count, name, names, row, k, i, phase, wobble, odd, source, first, second,
-                third, f, low1, low2, low3, band1, band2, band3) {
+function throat(contour, vowels, rasp,    hz, count, vowel, vowelCount, row, k, i, phase, wobble, odd, source, first,
+                second, third, f, low1, low2, low3, band1, band2, band3) {
     VOWEL["a"] = "760 1180 2600"; VOWEL["e"] = "540 1800 2500"; VOWEL["i"] = "310 2200 2950"
     VOWEL["o"] = "500 840 2450";  VOWEL["u"] = "330 780 2300";  VOWEL["r"] = "470 1300 1650"
     count = split(contour, hz, ",")
-    names = split(vowels, name, ",")
-    for (k = 1; k <= names; k++) {
-        split(VOWEL[name[k]], row, " ")
+    vowelCount = split(vowels, vowel, ",")
+    for (k = 1; k <= vowelCount; k++) {
+        split(VOWEL[vowel[k]], row, " ")
         first[k] = row[1]; second[k] = row[2]; third[k] = row[3]
     }
     for (i = 0; i < total; i++) {
@@ -107,16 +107,17 @@ function throat(contour, vowels, rasp,    hz, count, name, names, row, k, i, pha
             wobble = 0.7 * wobble + 0.06 * rasp * hiss()
         }
         source = (1 - 2 * phase + (0.1 + 0.5 * rasp) * hiss() * (1 - phase)) * (1 - 0.7 * rasp * odd)
-        f = TAU * along(first, names, i) / rate;  low1 += f * band1; band1 += f * (source - low1 - 0.16 * band1)
-        f = TAU * along(second, names, i) / rate; low2 += f * band2; band2 += f * (source - low2 - 0.11 * band2)
-        f = TAU * along(third, names, i) / rate;  low3 += f * band3; band3 += f * (source - low3 - 0.08 * band3)
+        f = TAU * along(first, vowelCount, i) / rate;  low1 += f * band1; band1 += f * (source - low1 - 0.16 * band1)
+        f = TAU * along(second, vowelCount, i) / rate; low2 += f * band2; band2 += f * (source - low2 - 0.11 * band2)
+        f = TAU * along(third, vowelCount, i) / rate;  low3 += f * band3; band3 += f * (source - low3 - 0.08 * band3)
         out[i] = (band1 - 0.8 * band2 + 0.5 * band3) * sqrt(sin(TAU / 2 * (i / total) ^ 0.7))
     }
 }
 
 BEGIN {
     TAU = 8 * atan2(1, 1)
-    seed = 1 + seed % 2147483646
+    for (i = 1; i <= length(name); i++)
+        seed = (seed * 131 + index("abcdefghijklmnopqrstuvwxyz0123456789", substr(name, i, 1))) % 2147483646 + 1
     generator = ARGV[1]
     total = int(ARGV[2] * rate + 0.5)
     for (i = 0; i < total; i++) out[i] = 0
@@ -131,7 +132,9 @@ BEGIN {
     else exit 1
 
     for (i = 0; i < total; i++) if (out[i] * out[i] > power) power = out[i] * out[i]
-    scale = 0.5 / sqrt(power)
-    print "; Sample Rate " rate
-    for (i = 0; i < total; i++) printf "0 %.6f\n", out[i] * scale
+    scale = 32000 / sqrt(power)
+    for (i = 0; i < total; i++) {
+        sample = int(32768.5 + out[i] * scale)
+        printf "%c%c", sample % 256, int(sample / 256)
+    }
 }
