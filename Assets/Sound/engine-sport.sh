@@ -4,4 +4,4 @@ pulses 0 0 2 156 1,0.7,0.95,0.6,0.9,0.75 highpass 90 equalizer 470 2q 7 equalize
 tone 0 -10 2 sawtooth 78 lowpass 600
 tone 0 -32 2 triangle 1248
 noise 0 -20 2 pink bandpass 1500 0.8q tremolo 26 40
-finish -19
+finish -21

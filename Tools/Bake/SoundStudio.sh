@@ -51,7 +51,7 @@ to_midi() {
 
 # perform MIDI WAV: dry, in stereo, with plenty of headroom.
 perform() {
-    fluidsynth -niq -R 0 -C 0 -g 0.2 -r $rate -O float -T wav -o synth.dynamic-sample-loading=1 \
+    fluidsynth -niq -R 0 -C 0 -g 0.2 -z 4096 -r $rate -O float -T wav -o synth.dynamic-sample-loading=1 \
         -o synth.lock-memory=0 -F "$2" "$sound_font" "$1" >"$scratch/log" 2>&1 || fail "$(<"$scratch/log")"
 }
 
