@@ -1,0 +1,52 @@
+#pragma once
+
+#include <variant>
+
+#include "Engine/Physics/Body.h"
+
+// Shapes lie in the space of the collider's node.
+struct CircleShape {
+    float radius = 0.5f;
+    Vec2 centre{0};
+};
+struct BoxShape {
+    Vec2 size{1};
+    Vec2 centre{0};
+};
+struct CapsuleShape {
+    Vec2 from{0}, to{0};
+    float radius = 0.5f;
+};
+/// Convex, with at most eight corners.
+struct PolygonShape {
+    std::vector<Vec2> corners;
+};
+/// A surface without seams. Walking along the points, the open side is on the left: lay ground from left to right.
+struct ChainShape {
+    std::vector<Vec2> points;
+};
+using Shape = std::variant<CircleShape, BoxShape, CapsuleShape, PolygonShape, ChainShape>;
+
+/// What a surface is like. Colliders may share one; a change reaches all of them, and the contacts they already have.
+class PhysicsMaterial {
+public:
+    explicit PhysicsMaterial(float friction = 0.4f, float bounce = 0);
+
+    float Friction() const;
+    void SetFriction(float friction);
+};
+
+enum class Contact { Solid, Trigger };
+
+/// A shape of the nearest body at or above its node; static without one. Its tag and layer are its own node's.
+class Collider : public Component {
+public:
+    explicit Collider(Shape shape, Contact contact = Contact::Solid, std::shared_ptr<PhysicsMaterial> material = {});
+
+    bool IsTrigger() const;
+    int Layer() const { return node->Layer(); }
+    Ref<Body> AttachedBody() const { return GetAbove<Body>(); }
+};
+
+/// Colliders that wake at or below its node never meet each other: one car, one zombie. A torn-off limb stays a member.
+class CollisionGroup : public Component {};

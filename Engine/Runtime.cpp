@@ -1,0 +1,68 @@
+#include "Engine/Runtime.h"
+
+#include "Engine/Core/Random.h"
+#include "Engine/Scene/Dispatcher.h"
+#include "Engine/Scene/SceneTree.h"
+#include "Engine/Scene/Scheduler.h"
+#include "Engine/Services/Device.h"
+#include "Engine/Ui/Canvas.h"
+
+Runtime::Runtime(const Host& host, std::vector<SceneRecipe> recipes) {
+    ResetLaunchScoped();
+    Device::current = &host.device;
+    Random::Rules() = Random(host.seed);
+    Random::Looks() = Random(~host.seed);
+    //@ Store::Open(host.profileFolder);
+    //@ Audio::Open(host.speaker);
+    //@ Http::Open(host.network);
+    SceneTree::SetRecipes(std::move(recipes));
+    Scene::Load(0);
+}
+
+Runtime::~Runtime() {
+    SceneTree::Clear();
+    //@ Audio::Close();
+    //@ Store::Close();
+    ResetLaunchScoped();
+}
+
+void Runtime::Frame(float seconds) {
+    if (SceneTree::IsLoadDue()) {
+        SceneTree::Clear();
+        //@ Physics::Reset();
+        SceneTree::Build();
+        // Before any input, so that no control is pressed on a manager that has not started.
+        Dispatcher::Start();
+    }
+    const int steps = Clock::Advance(seconds);
+    Canvas::FitAll();
+    Dispatcher::Start();
+
+    //@ if (steps > 0) Physics::BeginSteps();
+    for (int step = 0; step < steps; ++step) {
+        Dispatcher::Step();
+        //@ Physics::Step();
+    }
+    //@ Physics::Blend(Clock::StepBlend());
+
+    Dispatcher::Frame();
+    Dispatcher::Start();
+    //@ Http::Poll();
+    Scheduler::RunDue();
+    Dispatcher::LateFrame();
+    //@ Particles::UpdateAll();
+    //@ Audio::Update();
+
+    SceneTree::ApplyDestruction();
+    //@ Store::CommitIfSaved();
+}
+
+void Runtime::SetFocus(bool hasFocus) {
+    if (Scene::Root()) Dispatcher::Focus(hasFocus);
+    if (!hasFocus) Commit();
+}
+
+void Runtime::Commit() {
+    //@ Store::Save();
+    //@ Store::CommitIfSaved();
+}
