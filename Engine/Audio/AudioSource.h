@@ -1,20 +1,8 @@
 #pragma once
 
+#include "Engine/Audio/Audio.h"
+#include "Engine/Audio/Speaker.h"
 #include "Engine/Scene/Component.h"
-
-/// A baked sound, by name: "Sound/click", "Music/lobby". Cheap to copy. An unknown name is an `AssetError`.
-class AudioClip {
-public:
-    AudioClip() = default;
-    AudioClip(std::string_view name);
-    AudioClip(const char* name) : AudioClip(std::string_view(name)) {}
-    AudioClip(const std::string& name) : AudioClip(std::string_view(name)) {}
-
-    explicit operator bool() const;
-    bool operator==(const AudioClip&) const = default;
-    /// Seconds.
-    float Length() const;
-};
 
 /// Plays clips. Whether it plays follows the engine's clock, not the sound device. Hidden or disabled, it stops and
 /// will not start. The time scale does not touch it; it stands still while the clock is held.
@@ -44,4 +32,28 @@ public:
     void PlayOnce(AudioClip oneShot);
     /// Its clip or any one-shot.
     bool IsPlaying() const;
+
+private:
+    friend void Audio::Update();
+
+    struct Track {
+        uint64_t id;
+        AudioClip clip;
+        bool isOneShot;
+        bool isPaused = false;
+        float position = 0;
+    };
+
+    void OnResume() override;
+    void OnSuspend() override { Stop(); }
+
+    void Start(AudioClip started, bool isOneShot);
+    void Enlist();
+    /// Its clip has been exchanged for another since it began.
+    bool IsReplaced(const Track& track) const { return !track.isOneShot && track.clip != clip; }
+    /// Adds what is to be heard in this frame, and moves on by the frame's length.
+    void Advance(std::vector<Playback>& audible);
+
+    std::vector<Track> tracks;
+    bool isEnlisted = false;
 };

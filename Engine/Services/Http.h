@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ public:
     bool await_ready() const { return false; }
     void await_suspend(Sequence::Handle sequence);
     HttpReply await_resume() const;
+
+private:
+    friend Request Post(const std::string& url, const Form& form);
+
+    std::shared_ptr<std::optional<HttpReply>> reply = std::make_shared<std::optional<HttpReply>>();
 };
 
 /// `const HttpReply reply = co_await Http::Post(url, form);`
