@@ -1,10 +1,13 @@
 #include "Engine/Runtime.h"
 
+#include "Engine/Audio/Audio.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Scene/Dispatcher.h"
 #include "Engine/Scene/SceneTree.h"
 #include "Engine/Scene/Scheduler.h"
 #include "Engine/Services/Device.h"
+#include "Engine/Services/Http.h"
+#include "Engine/Storage/Store.h"
 #include "Engine/Ui/Canvas.h"
 
 Runtime::Runtime(const Host& host, std::vector<SceneRecipe> recipes) {
@@ -12,17 +15,17 @@ Runtime::Runtime(const Host& host, std::vector<SceneRecipe> recipes) {
     Device::current = &host.device;
     Random::Rules() = Random(host.seed);
     Random::Looks() = Random(~host.seed);
-    //@ Store::Open(host.profileFolder);
-    //@ Audio::Open(host.speaker);
-    //@ Http::Open(host.network);
+    Store::Open(host.profileFolder);
+    Audio::Open(host.speaker);
+    Http::Open(host.network);
     SceneTree::SetRecipes(std::move(recipes));
     Scene::Load(0);
 }
 
 Runtime::~Runtime() {
     SceneTree::Clear();
-    //@ Audio::Close();
-    //@ Store::Close();
+    Audio::Close();
+    Store::Close();
     ResetLaunchScoped();
 }
 
@@ -47,14 +50,14 @@ void Runtime::Frame(float seconds) {
 
     Dispatcher::Frame();
     Dispatcher::Start();
-    //@ Http::Poll();
+    Http::Poll();
     Scheduler::RunDue();
     Dispatcher::LateFrame();
     //@ Particles::UpdateAll();
-    //@ Audio::Update();
+    Audio::Update();
 
     SceneTree::ApplyDestruction();
-    //@ Store::CommitIfSaved();
+    Store::CommitIfSaved();
 }
 
 void Runtime::SetFocus(bool hasFocus) {
@@ -63,6 +66,6 @@ void Runtime::SetFocus(bool hasFocus) {
 }
 
 void Runtime::Commit() {
-    //@ Store::Save();
-    //@ Store::CommitIfSaved();
+    Store::Save();
+    Store::CommitIfSaved();
 }
