@@ -2,6 +2,7 @@
 
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Dispatcher.h"
 #include "Engine/Scene/SceneTree.h"
 #include "Engine/Scene/Scheduler.h"
@@ -32,7 +33,7 @@ Runtime::~Runtime() {
 void Runtime::Frame(float seconds) {
     if (SceneTree::IsLoadDue()) {
         SceneTree::Clear();
-        //@ Physics::Reset();
+        Physics::Reset();
         SceneTree::Build();
         // Before any input, so that no control is pressed on a manager that has not started.
         Dispatcher::Start();
@@ -41,12 +42,14 @@ void Runtime::Frame(float seconds) {
     Canvas::FitAll();
     Dispatcher::Start();
 
-    //@ if (steps > 0) Physics::BeginSteps();
+    if (steps > 0) Physics::BeginSteps();
     for (int step = 0; step < steps; ++step) {
         Dispatcher::Step();
-        //@ Physics::Step();
+        // What a step has woken starts before it can touch anything.
+        Dispatcher::Start();
+        Physics::Step();
     }
-    //@ Physics::Blend(Clock::StepBlend());
+    Physics::Blend(Clock::StepBlend());
 
     Dispatcher::Frame();
     Dispatcher::Start();
@@ -56,7 +59,7 @@ void Runtime::Frame(float seconds) {
     //@ Particles::UpdateAll();
     Audio::Update();
 
-    SceneTree::ApplyDestruction();
+    SceneTree::ApplyDestruction(Physics::ReportEnds);
     Store::CommitIfSaved();
 }
 

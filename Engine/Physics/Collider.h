@@ -4,6 +4,8 @@
 
 #include "Engine/Physics/Body.h"
 
+class b2Fixture;
+
 // Shapes lie in the space of the collider's node.
 struct CircleShape {
     float radius = 0.5f;
@@ -30,10 +32,14 @@ using Shape = std::variant<CircleShape, BoxShape, CapsuleShape, PolygonShape, Ch
 /// What a surface is like. Colliders may share one; a change reaches all of them, and the contacts they already have.
 class PhysicsMaterial {
 public:
-    explicit PhysicsMaterial(float friction = 0.4f, float bounce = 0);
+    explicit PhysicsMaterial(float friction = 0.4f, float bounce = 0) : friction(friction), bounce(bounce) {}
 
-    float Friction() const;
+    float Friction() const { return friction; }
+    float Bounce() const { return bounce; }
     void SetFriction(float friction);
+
+private:
+    float friction, bounce;
 };
 
 enum class Contact { Solid, Trigger };
@@ -43,9 +49,47 @@ class Collider : public Component {
 public:
     explicit Collider(Shape shape, Contact contact = Contact::Solid, std::shared_ptr<PhysicsMaterial> material = {});
 
-    bool IsTrigger() const;
+    bool IsTrigger() const { return contact == Contact::Trigger; }
     int Layer() const { return node->Layer(); }
     Ref<Body> AttachedBody() const { return GetAbove<Body>(); }
+
+protected:
+    void OnWake() override;
+    void OnResume() override { MarkStale(); }
+    void OnSuspend() override { Leave(); }
+    void OnMoved() override { MarkStale(); }
+    void OnScaled() override { MarkStale(); }
+    void OnReparented() override { MarkStale(); }
+    void OnLayerChanged() override { Refilter(); }
+
+private:
+    friend class Body;
+    friend class PhysicsWorld;
+    friend class Touches;
+
+    static Collider& Of(b2Fixture* fixture);
+
+    void MarkStale();
+    void Refresh();
+    void RemoveFixtures();
+    void Leave();
+    void Refilter();
+    void MarkForSearch();
+    bool IsDynamic() const { return owner && owner->Type() == BodyType::Dynamic; }
+
+    Shape shape;
+    Contact contact;
+    std::shared_ptr<PhysicsMaterial> material;
+    /// The serial of its `CollisionGroup`, or 0. Settled when it first wakes.
+    std::optional<uint64_t> group;
+
+    std::vector<b2Fixture*> fixtures;
+    /// Whose fixtures they are; null for the ground's.
+    Body* owner = nullptr;
+    /// From the node's space to the owner's, as the fixtures were made.
+    Transform placement;
+    std::vector<Collider*> touched;
+    bool isStale = false, awaitsSearch = false;
 };
 
 /// Colliders that wake at or below its node never meet each other: one car, one zombie. A torn-off limb stays a member.

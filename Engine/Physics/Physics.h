@@ -21,5 +21,7 @@ void BeginSteps();
 void Step();
 /// After a frame's steps: nodes take the places between the last two steps, which frames and pictures see.
 void Blend(float share);
+/// Tells of the touches that hiding has ended. Due before a node dies, while its colliders can still be looked at.
+void ReportEnds();
 
 }  // namespace Physics

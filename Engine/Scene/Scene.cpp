@@ -99,16 +99,20 @@ void SceneTree::Build() {
     state.root->UpdateLiveness();
 }
 
-void SceneTree::ApplyDestruction() {
+void SceneTree::ApplyDestruction(void (*farewell)()) {
     for (size_t index = 0; index < state.doomed.size(); ++index) {
         const Doomed doomed = state.doomed[index];
-        if (doomed.node && doomed.due <= Clock::Now()) Remove(*doomed.node);
+        if (doomed.node && doomed.due <= Clock::Now()) Remove(*doomed.node, farewell);
     }
     std::erase_if(state.doomed, [](const Doomed& doomed) { return !doomed.node; });
 }
 
-void SceneTree::Remove(Node& node) {
-    node.SetActive(false);
+void SceneTree::Remove(Node& node, void (*farewell)()) {
+    // Game code that runs in the farewell may show the node again.
+    do {
+        node.SetActive(false);
+        farewell();
+    } while (node.IsActive());
     node.LeaveParent();
 }
 

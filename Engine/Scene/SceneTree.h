@@ -10,7 +10,8 @@ public:
     static bool IsLoadDue();
     /// Builds and wakes the scenes that were asked for, after `Clear`.
     static void Build();
-    static void ApplyDestruction();
+    /// `farewell` runs for each doomed node once it is hidden, and before it dies.
+    static void ApplyDestruction(void (*farewell)());
     static void Clear();
     /// Counts the loads of this launch, so that a cache can tell that its scene has gone.
     static int LoadCount();
@@ -22,5 +23,5 @@ public:
     static Ref<Node> Grow(Node& parent, const Template& prepare);
 
 private:
-    static void Remove(Node& node);
+    static void Remove(Node& node, void (*farewell)());
 };
