@@ -1,6 +1,7 @@
 #include "Engine/Runtime.h"
 
 #include "Engine/Audio/Audio.h"
+#include "Engine/Animation/Animation.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Dispatcher.h"
@@ -10,6 +11,7 @@
 #include "Engine/Services/Http.h"
 #include "Engine/Storage/Store.h"
 #include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Input.h"
 
 Runtime::Runtime(const Host& host, std::vector<SceneRecipe> recipes) {
     ResetLaunchScoped();
@@ -40,6 +42,7 @@ void Runtime::Frame(float seconds) {
     }
     const int steps = Clock::Advance(seconds);
     Canvas::FitAll();
+    Input::Deliver();
     Dispatcher::Start();
 
     if (steps > 0) Physics::BeginSteps();
@@ -55,6 +58,7 @@ void Runtime::Frame(float seconds) {
     Dispatcher::Start();
     Http::Poll();
     Scheduler::RunDue();
+    Animation::UpdateAll();
     Dispatcher::LateFrame();
     //@ Particles::UpdateAll();
     Audio::Update();
@@ -64,6 +68,7 @@ void Runtime::Frame(float seconds) {
 }
 
 void Runtime::SetFocus(bool hasFocus) {
+    if (!hasFocus) Input::ReleaseAll();
     if (Scene::Root()) Dispatcher::Focus(hasFocus);
     if (!hasFocus) Commit();
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+/// What contacts tell each other apart by.
+namespace Tag {
+
+inline constexpr std::string_view Ground = "Ground", Overpass = "Overpass", Bridge = "Bridge", Car = "Car",
+                                  CarRock = "CarRock", Rival = "Rival", WheelRival = "WheelRival",
+                                  RivalCar = "RivalCar", TaranRival = "TaranRival", BodyRival = "BodyRival",
+                                  DamagePoint = "DamagePoint", CarDes = "CarDes", Monster = "Monster",
+                                  Zombie = "Zombie", Saw = "Saw", Barrel = "Barrel", BrickBox = "BrickBox",
+                                  Obstacle = "Obstacle", Magnet = "Magnet", Pattern = "Pattern", Pond = "Pond",
+                                  BlockFall = "BlockFall", SceneCamera = "SceneCamera";
+
+}  // namespace Tag
+
+/// Physics layers. Those that never meet are listed in Scenes/Race/Layers.cpp.
+namespace Layer {
+
+inline constexpr int Default = 0;
+inline constexpr int CarBody = 6, CarWheels = 15;
+inline constexpr int RivalBody = 18, RivalWheels = 21;
+/// The ram sensors of both sides.
+inline constexpr int Ram = 24;
+/// The track's surfaces, which the car's ground probe looks for.
+inline constexpr int Track = 8;
+/// Zombies, standing or fallen.
+inline constexpr int Zombies = 9;
+/// Debris and the like, which lies on the track and troubles nobody.
+inline constexpr int Debris = 10;
+
+}  // namespace Layer
