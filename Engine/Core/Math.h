@@ -53,6 +53,12 @@ struct Rect {
     /// (0, 0) is the lower left corner and (1, 1) the upper right one.
     Vec2 At(Vec2 fraction) const { return min + Size() * fraction; }
     Vec2 Centre() const { return At(Vec2(0.5f)); }
+    bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
+    /// What the two have in common; it may be empty.
+    Rect Within(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    /// In fractions of `whole`, as `At` takes them.
+    Rect ShareOf(const Rect& whole) const { return {(min - whole.min) / whole.Size(), (max - whole.min) / whole.Size()}; }
+    bool operator==(const Rect&) const = default;
     bool Contains(Vec2 point) const {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
     }

@@ -18,6 +18,7 @@ struct ParticleStyle {
     float rate = 0;
     /// Seconds until it stops by itself; 0 goes on until `Stop` (or ends at once, for a burst without a rate).
     float duration = 0;
+    /// `size` is that of the sprite's longer side.
     Spread life{1, 1}, speed{}, size{1, 1}, angle{}, spin{};
     /// They leave towards `direction` (degrees from the node's right), up to `cone` degrees to either side.
     float direction = 90, cone = 180;
@@ -48,8 +49,33 @@ public:
     /// Ends the emission; the particles live on.
     void Stop();
     /// Whether it is emitting.
-    bool IsPlaying() const;
+    bool IsPlaying() const { return isPlaying; }
+    int Count() const { return int(particles.size()); }
     void Draw(Painter& painter) const override;
 
     static void UpdateAll();
+
+protected:
+    void OnResume() override;
+    void OnSuspend() override;
+
+private:
+    /// In the node's space if it follows the node, and otherwise in the world.
+    struct Particle {
+        Sprite sprite;
+        Colour colour;
+        Vec2 position, velocity, gravity;
+        float size, angle, spin, life, age;
+    };
+
+    Transform BirthSpace() const;
+    void Emit(const Transform& space);
+    void EmitDue(float seconds);
+    void Update();
+
+    /// Its storage is kept and reused from one `Play` to the next.
+    std::vector<Particle> particles;
+    Vec2 lastOrigin{0};
+    float playedTime = 0, owed = 0;
+    bool isPlaying = false, isBusy = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 struct SDL_Renderer;
@@ -17,4 +18,12 @@ public:
     /// Waits until the last frame has really been drawn.
     void Finish();
     void SaveShot(const std::string& pngFile);
+    /// The colour of the last frame at a pixel, counted from the top left corner, as 0xRRGGBB.
+    unsigned PixelAt(int x, int y);
+
+private:
+    struct Parts;
+
+    SDL_Renderer* target;
+    std::unique_ptr<Parts> parts;
 };

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Phrase.h"
 #include "Engine/Graphics/Drawable.h"
+#include "Engine/Graphics/Text/TextLayout.h"
 
 /// What a label says: a fixed text, or a phrase that follows the locale.
 class Caption {
@@ -42,4 +43,9 @@ public:
     /// The characters that neither font has.
     int MissingGlyphs() const;
     void Draw(Painter& painter) const override;
+
+private:
+    const TextLayout& Typeset() const;
+
+    mutable TextLayout typeset;
 };

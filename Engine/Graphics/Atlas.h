@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "Engine/Graphics/Bitmap.h"
+#include "Engine/Graphics/Sprite.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+/// Where a picture lies in a texture.
+struct Region {
+    SDL_Texture* texture = nullptr;
+    /// The texture coordinates of its lower left and upper right corners.
+    Rect uv;
+    /// Large, and with nothing showing through: drawing it unblended is worth a draw call.
+    bool isBackdrop = false;
+};
+
+/// The textures of the current scene. Sprites and letters go onto shared pages when they are first asked for, at a
+/// size that suits the screen; a large sprite gets a texture of its own.
+class Atlas {
+public:
+    /// A letter's picture, and the box that it covers, in ems from the pen.
+    struct Letter {
+        Region region;
+        Rect box;
+    };
+
+    explicit Atlas(SDL_Renderer* target) : target(target) {}
+
+    /// `zoom` is the number of screen pixels to a pixel of the sprite's source.
+    const Region& Find(Sprite sprite, float zoom);
+    /// `size` is an em in screen pixels.
+    const Letter& Find(char32_t code, float size, bool isOutline);
+    const Region& WhitePixel();
+
+    /// All that has been stored since the last `Clear`.
+    size_t PixelCount() const { return pixelCount; }
+    void Clear(int newPageSide);
+
+private:
+    /// A strip of a page, filled from the left with pictures of about its height.
+    struct Shelf {
+        SDL_Texture* page;
+        int x, y, height;
+    };
+
+    Region Store(const Bitmap& bitmap, bool isTile = false, bool isOpaque = false);
+    Shelf& ShelfFor(int columns, int rows);
+    SDL_Texture* NewTexture(int columns, int rows);
+
+    SDL_Renderer* target;
+    std::vector<std::shared_ptr<SDL_Texture>> textures;
+    std::vector<Shelf> shelves;
+    std::unordered_map<int, Region> sprites;
+    std::unordered_map<uint64_t, Letter> letters;
+    Region whitePixel;
+    int pageSide = 0;
+    size_t pixelCount = 0;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+/// Premultiplied ARGB pixels, top row first.
+struct Bitmap {
+    int columns = 0, rows = 0;
+    std::vector<uint32_t> pixels;
+
+    Bitmap(int columns = 0, int rows = 0) : columns(columns), rows(rows), pixels(size_t(columns) * size_t(rows)) {}
+
+    uint32_t* Row(int y) { return pixels.data() + y * columns; }
+    const uint32_t* Row(int y) const { return pixels.data() + y * columns; }
+    Bitmap Halved() const;
+    /// With a border of one pixel that repeats the edge or, left and right of a tile, the opposite edge.
+    Bitmap Padded(bool isTile) const;
+};

@@ -1,0 +1,80 @@
+#include "Engine/Graphics/Landscape.h"
+
+#include "Engine/Graphics/Painter.h"
+
+namespace {
+
+using Rib = Ribbon::Rib;
+
+/// A piece whose two ends differ bends its texture along the diagonal; short pieces keep that out of sight.
+constexpr float LongestPiece = 0.25f;
+
+/// Textures do not wrap on an atlas page, so the span is cut wherever the sprite begins again.
+void DrawSpan(Painter& painter, Sprite sprite, const Rib& left, const Rib& right, float scale, Ink ink) {
+    const auto piece = [&](float from, float to, float tile) {
+        const float start = (from - left.u) / (right.u - left.u), end = (to - left.u) / (right.u - left.u);
+        painter.Band(sprite, from - tile, to - tile,
+                     {glm::mix(left.bottom, right.bottom, start), glm::mix(left.bottom, right.bottom, end),
+                      glm::mix(left.top, right.top, end), glm::mix(left.top, right.top, start)},
+                     scale, ink);
+    };
+    const auto [least, most] = std::minmax(left.u, right.u);
+    for (float from = least; from < most;) {
+        const float to = std::min(most, (std::floor(from / LongestPiece) + 1) * LongestPiece);
+        piece(from, to, std::floor(from));
+        from = to;
+    }
+}
+
+}  // namespace
+
+Ribbon::Ribbon(Sprite sprite, std::vector<Rib> ribs, int order) : sprite(sprite), ribs(std::move(ribs)) {
+    this->order = order;
+}
+
+void Ribbon::Draw(Painter& painter) const {
+    if (ribs.size() < 2) return;
+    // One scale for the whole band, so that its sharpness never changes from one piece to the next.
+    const float scale = sprite ? glm::distance(ribs[0].top, ribs[0].bottom) / sprite.Size().y : 0;
+    const float finest = std::max(scale, 1 / PixelsPerUnit);
+    if (painter.IsRehearsing()) return painter.Ready(sprite, finest);
+
+    const Rect view = painter.View();
+    auto right = std::partition_point(ribs.begin() + 1, ribs.end(),
+                                      [&](const Rib& rib) { return std::max(rib.top.x, rib.bottom.x) < view.min.x; });
+    for (; right != ribs.end(); ++right) {
+        const Rib& left = right[-1];
+        if (std::min(left.top.x, left.bottom.x) > view.max.x) break;
+        if (sprite) {
+            DrawSpan(painter, sprite, left, *right, finest, {colour});
+        } else {
+            painter.Fill({left.bottom, right->bottom, right->top, left.top}, {colour});
+        }
+    }
+}
+
+Panorama::Panorama(Sprite sprite, int order) : sprite(sprite) { this->order = order; }
+
+void Panorama::Draw(Painter& painter) const {
+    if (!sprite) return;
+    const Rect view = painter.View();
+    const Vec2 size = sprite.Size() / PixelsPerUnit, corner = -sprite.Pivot() / PixelsPerUnit;
+    const auto edge = [&](float tile) { return corner.x + tile * size.x; };
+    for (float tile = std::floor((view.min.x - corner.x) / size.x); edge(tile) < view.max.x; ++tile) {
+        painter.Patch(sprite, {{}, sprite.Size()}, {{edge(tile), corner.y}, {edge(tile + 1), corner.y + size.y}},
+                      1 / PixelsPerUnit, {colour});
+    }
+    painter.Fill(Rect{view.min, {view.max.x, std::min(corner.y, view.max.y)}}, {foot * colour});
+}
+
+Sky::Sky(Sprite sprite, int order) : sprite(sprite) { this->order = order; }
+
+void Sky::Draw(Painter& painter) const {
+    if (!sprite) return;
+    Painter world = painter.InWorld();
+    const Rect view = world.View();
+    const Vec2 scales = view.Size() / sprite.Size();
+    const float scale = std::max(scales.x, scales.y);
+    const Vec2 margin = (sprite.Size() - view.Size() / scale) / 2.f;
+    world.Patch(sprite, {margin, sprite.Size() - margin}, view, scale, {colour});
+}

@@ -1,0 +1,121 @@
+#include "Engine/Graphics/Painter.h"
+
+#include "Engine/Graphics/Atlas.h"
+#include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/SpriteTable.h"
+#include "Engine/Graphics/Text/Font.h"
+
+namespace {
+
+using Corners = Painter::Corners;
+
+constexpr Rect Whole{{0, 0}, {1, 1}};
+/// In screen pixels. Filling more than this without a texture is worth a draw call.
+constexpr float LargeArea = 40'000;
+
+Corners CornersOf(const Rect& box) { return {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}}; }
+
+Corners operator*(const Transform& transform, Corners corners) {
+    for (Vec2& corner : corners) corner = transform * corner;
+    return corners;
+}
+
+Rect Around(const Corners& corners) {
+    return {glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])),
+            glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]))};
+}
+
+float Zoom(const Transform& transform) { return std::max(glm::length(transform.right), glm::length(transform.up)); }
+
+Rect TrimmedBox(Sprite sprite) {
+    const PackEntry& entry = SpriteTable::Entry(sprite);
+    return {{entry.left, entry.bottom}, {entry.right, entry.top}};
+}
+
+std::array<uint8_t, 4> Premultiplied(Ink ink, float opacity) {
+    const float alpha = Clamp01(ink.colour.a * opacity);
+    const auto byte = [&](float channel) { return uint8_t(Clamp01(channel) * alpha * 255 + 0.5f); };
+    return {byte(ink.colour.r), byte(ink.colour.g), byte(ink.colour.b), byte(ink.glows ? 0 : 1)};
+}
+
+}  // namespace
+
+Painter::Painter(Atlas& atlas, DrawList* list, const Transform& worldToScreen, const Rect& clip)
+    : atlas(&atlas), list(list), worldToScreen(worldToScreen), toScreen(worldToScreen), clip(clip) {}
+
+Painter Painter::For(const Transform& toWorld, float newOpacity) const {
+    Painter painter = *this;
+    painter.toScreen = worldToScreen * toWorld;
+    painter.opacity = newOpacity;
+    return painter;
+}
+
+Painter Painter::ClippedTo(const Rect& box) const {
+    Painter painter = *this;
+    if (!IsRehearsing()) painter.clip = clip.Within(Around(toScreen * CornersOf(box)));
+    return painter;
+}
+
+Rect Painter::View() const { return Around(toScreen.Inverse() * CornersOf(clip)); }
+
+bool Painter::Sees(const Rect& box) const { return Shows(toScreen * CornersOf(box)); }
+
+bool Painter::Shows(const Corners& onScreen) const {
+    return IsRehearsing() || !clip.Within(Around(onScreen)).IsEmpty();
+}
+
+void Painter::Ready(Sprite sprite, float scale) {
+    if (sprite) atlas->Find(sprite, Zoom(toScreen) * scale);
+}
+
+void Painter::Fill(const Corners& corners, Ink ink) {
+    const Corners onScreen = toScreen * corners;
+    if (!Shows(onScreen)) return;
+    const Vec2 size = Around(onScreen).Size();
+    Add(size.x * size.y > LargeArea ? Region{nullptr, Whole, true} : atlas->WhitePixel(), Whole, onScreen, ink, ink);
+}
+
+void Painter::Fill(const Rect& box, Ink ink) {
+    if (!box.IsEmpty()) Fill(CornersOf(box), ink);
+}
+
+void Painter::Stamp(Sprite sprite, const Transform& place, Ink ink) {
+    if (!sprite) return;
+    const Transform pixelsToScreen = toScreen * place * Transform{.origin = -sprite.Pivot()};
+    const Corners onScreen = pixelsToScreen * CornersOf(TrimmedBox(sprite));
+    if (Shows(onScreen)) Add(atlas->Find(sprite, Zoom(pixelsToScreen)), Whole, onScreen, ink, ink);
+}
+
+void Painter::Patch(Sprite sprite, const Rect& source, const Rect& box, float scale, Ink ink) {
+    const Rect trimmed = TrimmedBox(sprite), inked = source.Within(trimmed);
+    if (inked.IsEmpty() || box.IsEmpty()) return;
+    const Rect share = inked.ShareOf(source);
+    const Corners onScreen = toScreen * CornersOf({box.At(share.min), box.At(share.max)});
+    if (Shows(onScreen)) Add(atlas->Find(sprite, Zoom(toScreen) * scale), inked.ShareOf(trimmed), onScreen, ink, ink);
+}
+
+void Painter::Band(Sprite tile, float from, float to, const Corners& corners, float scale, Ink ink) {
+    const Corners onScreen = toScreen * corners;
+    if (Shows(onScreen)) Add(atlas->Find(tile, Zoom(toScreen) * scale), {{from, 0}, {to, 1}}, onScreen, ink, ink);
+}
+
+void Painter::Letter(char32_t code, const Transform& place, bool isOutline, Colour top, Colour foot) {
+    constexpr Rect LargestLetter{{-0.5f, -0.5f}, {1.5f, 1.5f}};
+    const Transform emsToScreen = toScreen * place;
+    if (!Shows(emsToScreen * CornersOf(LargestLetter))) return;
+    const auto& [region, box] = atlas->Find(code, Zoom(emsToScreen), isOutline);
+    const auto inkAt = [&](float height) { return Ink{EaseTowards(foot, top, height / Font::CapitalHeight())}; };
+    Add(region, Whole, emsToScreen * CornersOf(box), inkAt(box.max.y), inkAt(box.min.y));
+}
+
+void Painter::Add(const Region& region, const Rect& part, const Corners& onScreen, Ink top, Ink foot) {
+    if (IsRehearsing()) return;
+    const auto upper = Premultiplied(top, opacity), lower = Premultiplied(foot, opacity);
+    if (upper == lower && upper == decltype(upper){}) return;
+    const Corners uv = CornersOf({region.uv.At(part.min), region.uv.At(part.max)});
+    const bool covers = region.isBackdrop && upper[3] == 255 && lower[3] == 255;
+    list->Add({region.texture, !covers, clip}, {{{onScreen[0], lower, uv[0]},
+                                                 {onScreen[1], lower, uv[1]},
+                                                 {onScreen[2], upper, uv[2]},
+                                                 {onScreen[3], upper, uv[3]}}});
+}

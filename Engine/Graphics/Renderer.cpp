@@ -1,0 +1,73 @@
+#include "Engine/Graphics/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <stdexcept>
+
+#include "Engine/Graphics/Atlas.h"
+#include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/Stage.h"
+#include "Engine/Scene/SceneTree.h"
+#include "Engine/Services/Device.h"
+
+namespace {
+
+/// A scene that has gone on to use so many more screenfuls of pictures than it began with starts afresh.
+constexpr float SpareScreens = 8;
+
+int PageSideFor(Vec2 screen) { return screen.y > 900 ? 4096 : 2048; }
+
+}  // namespace
+
+struct Renderer::Parts {
+    Atlas atlas;
+    Stage stage{atlas};
+    DrawList list;
+    /// The root of the scenes that the atlas was filled for.
+    Ref<Node> scenes;
+    size_t pixelLimit = 0;
+};
+
+Renderer::Renderer(SDL_Renderer* target) : target(target), parts(new Parts{Atlas(target)}) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw() {
+    auto& [atlas, stage, list, scenes, pixelLimit] = *parts;
+    list.Clear();
+    if (Scene::Root()) {
+        const Vec2 screen = Device::Current().ScreenSize();
+        const bool isNewScene = !scenes, startsAfresh = isNewScene || atlas.PixelCount() > pixelLimit;
+        scenes = Scene::Root();
+        if (startsAfresh) atlas.Clear(PageSideFor(screen));
+        stage.Draw(list, screen);
+        if (isNewScene) stage.Rehearse(screen);
+        if (startsAfresh) pixelLimit = atlas.PixelCount() + size_t(SpareScreens * screen.x * screen.y);
+    }
+    SDL_SetRenderDrawColor(target, 0x1b, 0x13, 0x20, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(target);
+    list.Submit(target);
+}
+
+int Renderer::DrawCalls() const { return parts->list.CallCount(); }
+
+void Renderer::Finish() { PixelAt(0, 0); }
+
+unsigned Renderer::PixelAt(int x, int y) {
+    const SDL_Rect place{x, y, 1, 1};
+    uint32_t pixel = 0;
+    SDL_RenderReadPixels(target, &place, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+    return pixel & 0xffffff;
+}
+
+void Renderer::SaveShot(const std::string& pngFile) {
+    const Vec2 screen = Device::Current().ScreenSize();
+    const SDL_Rect whole{0, 0, int(screen.x), int(screen.y)};
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> shot(
+        SDL_CreateRGBSurfaceWithFormat(0, whole.w, whole.h, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
+    if (!shot || SDL_RenderReadPixels(target, &whole, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) != 0 ||
+        IMG_SavePNG(shot.get(), pngFile.c_str()) != 0) {
+        throw std::runtime_error("Cannot save " + pngFile + ": " + SDL_GetError());
+    }
+}

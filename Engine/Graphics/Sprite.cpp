@@ -1,0 +1,96 @@
+#include <fmt/core.h>
+#include <zstd.h>
+
+#include <fstream>
+#include <set>
+#include <utility>
+
+#include "Engine/Core/Assets.h"
+#include "Engine/Core/LaunchScoped.h"
+#include "Engine/Graphics/SpriteTable.h"
+
+namespace {
+
+struct Record {
+    PackEntry entry;
+    std::string pack;
+    size_t framesStart;
+
+    std::string_view Name() const { return entry.name; }
+};
+
+auto& preloads = LaunchScoped<std::set<int>>();
+
+void ReadEntries(const std::string& pack, std::vector<Record>& records) {
+    std::ifstream stream(Assets::Path(pack), std::ios::binary);
+    uint32_t count = 0;
+    stream.read(reinterpret_cast<char*>(&count), sizeof count);
+    for (uint32_t index = 0; stream && index < count; ++index) {
+        Record& record = records.emplace_back(Record{{}, pack, sizeof count + count * sizeof(PackEntry)});
+        stream.read(reinterpret_cast<char*>(&record.entry), sizeof record.entry);
+    }
+    if (!stream) throw AssetError(pack, "the file is damaged");
+}
+
+/// Sorted by name.
+const std::vector<Record>& Records() {
+    static const std::vector<Record> records = [] {
+        std::vector<Record> all;
+        for (const std::string& pack : Assets::List("Art", ".pack")) ReadEntries(pack, all);
+        std::ranges::sort(all, {}, &Record::Name);
+        return all;
+    }();
+    return records;
+}
+
+/// The index of the first sprite that is not before `name`.
+int Seek(std::string_view name) {
+    return int(std::ranges::lower_bound(Records(), name, {}, &Record::Name) - Records().begin());
+}
+
+std::string_view NameAt(int index) { return index < std::ssize(Records()) ? Records()[index].Name() : ""; }
+
+}  // namespace
+
+Sprite::Sprite(std::string_view name) : index(Seek(name)) {
+    if (name.empty() || NameAt(index) != name) throw AssetError("Art", fmt::format("there is no sprite \"{}\"", name));
+}
+
+Sprite Sprite::Painted(std::string_view name, int paint) { return fmt::format("{}@{}", name, paint); }
+
+bool Sprite::Exists(std::string_view name) { return !name.empty() && NameAt(Seek(name)) == name; }
+
+void Sprite::Preload(std::string_view beginning) {
+    for (int index = Seek(beginning); index < std::ssize(Records()) && NameAt(index).starts_with(beginning); ++index) {
+        preloads.insert(index);
+    }
+}
+
+Vec2 Sprite::Size() const { return {SpriteTable::Entry(*this).width, SpriteTable::Entry(*this).height}; }
+
+Vec2 Sprite::Pivot() const { return {SpriteTable::Entry(*this).pivotX, SpriteTable::Entry(*this).pivotY}; }
+
+const PackEntry& SpriteTable::Entry(Sprite sprite) {
+    static constexpr PackEntry Nothing{};
+    return sprite ? Records()[sprite.index].entry : Nothing;
+}
+
+Bitmap SpriteTable::Decode(Sprite sprite) {
+    const auto& [entry, pack, framesStart] = Records().at(sprite.index);
+    std::string frame(entry.byteCount, 0);
+    std::ifstream stream(Assets::Path(pack), std::ios::binary);
+    stream.seekg(std::streamoff(framesStart + entry.offset)).read(frame.data(), std::ssize(frame));
+
+    Bitmap bitmap(entry.columns, entry.rows);
+    const size_t byteCount = bitmap.pixels.size() * sizeof(uint32_t);
+    if (ZSTD_decompress(bitmap.pixels.data(), byteCount, frame.data(), frame.size()) != byteCount) {
+        throw AssetError(pack, fmt::format("the pixels of \"{}\" are damaged", entry.name));
+    }
+    return bitmap;
+}
+
+std::vector<Sprite> SpriteTable::TakePreloads() {
+    std::vector<Sprite> sprites;
+    for (const int index : std::exchange(preloads, {})) sprites.emplace_back().index = index;
+    return sprites;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+// The file that the bake writes for each picture source: a 32-bit count, so many entries, then the pixels of each
+// entry as a zstd frame of premultiplied ARGB words, top row first.
+
+inline constexpr int PaintCount = 10;
+
+/// One sprite of a pack. Lengths are in the pixels of its source, from its lower left corner.
+struct PackEntry {
+    char name[96];
+    float width, height;
+    float pivotX, pivotY;
+    float sliceLeft, sliceTop, sliceRight, sliceBottom;
+    /// The part that trimming has left, which the pixels cover.
+    float left, bottom, right, top;
+    int32_t columns, rows;
+    /// Where its frame lies, counted from the end of the entries.
+    uint32_t offset, byteCount;
+    uint16_t isTile, isOpaque;
+};
