@@ -3,6 +3,7 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Animation/Animation.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Graphics/Particles.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Dispatcher.h"
 #include "Engine/Scene/SceneTree.h"
@@ -60,7 +61,7 @@ void Runtime::Frame(float seconds) {
     Scheduler::RunDue();
     Animation::UpdateAll();
     Dispatcher::LateFrame();
-    //@ Particles::UpdateAll();
+    Particles::UpdateAll();
     Audio::Update();
 
     SceneTree::ApplyDestruction(Physics::ReportEnds);
