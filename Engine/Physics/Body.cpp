@@ -13,7 +13,10 @@ constexpr float PlainInertiaPerKilogram = 0.125f;
 
 Body::Body(BodyType type, float mass) : type(type), mass(std::max(mass, LeastMass)) {}
 
-void Body::OnResume() { PhysicsWorld::Current().newBodies.emplace_back(this); }
+void Body::OnResume() {
+    hasRun = true;
+    PhysicsWorld::Current().newBodies.emplace_back(this);
+}
 
 void Body::Enter() {
     PhysicsWorld& world = PhysicsWorld::Current();
@@ -165,12 +168,12 @@ void Body::SetAngularVelocity(float degreesPerSecond) {
 
 void Body::AddForce(Vec2 force) {
     if (simulated) return simulated->ApplyForceToCenter(ToBox(force), true);
-    if (IsEnabled()) waiting.force += force;
+    if (AwaitsStep()) waiting.force += force;
 }
 
 void Body::AddTorque(float torque) {
     if (simulated) return simulated->ApplyTorque(torque, true);
-    if (IsEnabled()) waiting.torque += torque;
+    if (AwaitsStep()) waiting.torque += torque;
 }
 
 void Body::AddImpulse(Vec2 impulse) {

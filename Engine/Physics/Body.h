@@ -63,6 +63,8 @@ private:
     friend class Joint;
     friend class PhysicsWorld;
 
+    /// Forces must not pile up on a body that has been put aside.
+    bool AwaitsStep() const { return hasRun ? IsRunning() : IsEnabled(); }
     void Enter();
     void ApplySettings();
     void ApplyMass();
@@ -77,7 +79,7 @@ private:
     BodyType type;
     float mass, gravityScale = 1, linearDamping = 0, angularDamping = 0;
     Constraints constraints;
-    bool maySleep = true;
+    bool maySleep = true, hasRun = false;
     /// Kept here while the body is not in the world.
     struct {
         Vec2 velocity{0}, force{0};
