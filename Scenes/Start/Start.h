@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Engine/Scene/Scene.h"
+
+SceneRecipe StartScene();
