@@ -1,0 +1,46 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+
+#include "Engine/Services/Device.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+/// The player's computer, with the game's window on it.
+class Desktop : public Device {
+public:
+    /// Throws when no window can be opened.
+    explicit Desktop(const std::string& title);
+
+    SDL_Window* Window() const { return window.get(); }
+    SDL_Renderer* DrawTarget() const { return target.get(); }
+    /// Hertz; 0 when unknown.
+    int RefreshRate() const;
+    bool IsMinimised() const;
+    bool HasQuit() const { return hasQuit; }
+    static std::string ProfileFolder();
+
+    Vec2 ScreenSize() const override;
+    std::string Language() const override;
+    bool IsOnline() const override;
+    int64_t UtcSeconds() const override;
+    void OpenUrl(const std::string& url) override;
+    void WantText(bool isWanted) override;
+    void Quit() override { hasQuit = true; }
+
+private:
+    /// SDL itself, for as long as the window needs it.
+    struct Video {
+        Video();
+        ~Video();
+    };
+
+    Video video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> target;
+    mutable std::chrono::steady_clock::time_point nextOnlineCheck;
+    mutable bool isOnline = false;
+    bool hasQuit = false;
+};

@@ -1,0 +1,73 @@
+#include "Platform/RunOnDesktop.h"
+
+#include <SDL.h>
+
+#include <random>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Graphics/Renderer.h"
+#include "Engine/Runtime.h"
+#include "Platform/CurlNetwork.h"
+#include "Platform/Desktop.h"
+#include "Platform/DesktopInput.h"
+#include "Platform/FramePacer.h"
+#include "Platform/OpenAlSpeaker.h"
+
+namespace {
+
+using Duration = std::chrono::duration<double>;
+
+constexpr int MinimisedWaitMilliseconds = 250;
+
+double Now() { return Duration(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+void HandleEvents(Desktop& desktop, DesktopInput& input, Runtime& runtime) {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        // SDL turns SIGTERM and SIGINT into this too.
+        if (event.type == SDL_QUIT) desktop.Quit();
+        if (event.type == SDL_WINDOWEVENT) {
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) runtime.SetFocus(true);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) runtime.SetFocus(false);
+        }
+        input.Handle(event);
+    }
+}
+
+void Play(const std::string& title, const MakeRecipes& makeRecipes) {
+    Desktop desktop(title);
+    OpenAlSpeaker speaker;
+    CurlNetwork network;
+    const Host host{desktop, Desktop::ProfileFolder(), &speaker, &network, std::random_device()()};
+    Runtime runtime(host, makeRecipes(host.profileFolder));
+    Renderer renderer(desktop.DrawTarget());
+    DesktopInput input(desktop.Window());
+
+    // Input needs a scene to go to.
+    runtime.Frame(0);
+    FramePacer pacer(Now());
+    while (!desktop.HasQuit()) {
+        HandleEvents(desktop, input, runtime);
+        if (desktop.IsMinimised()) {
+            speaker.Play({});
+            SDL_WaitEventTimeout(nullptr, MinimisedWaitMilliseconds);
+            pacer = FramePacer(Now());
+            continue;
+        }
+        runtime.Frame(pacer.BeginFrame(Now()));
+        renderer.Draw();
+        SDL_RenderPresent(desktop.DrawTarget());
+        const double now = Now();
+        std::this_thread::sleep_for(Duration(pacer.NextDue(now, desktop.RefreshRate()) - now));
+    }
+    runtime.Commit();
+}
+
+}  // namespace
+
+int RunOnDesktop(const std::string& title, const MakeRecipes& makeRecipes) try {
+    Play(title, makeRecipes);
+    return 0;
+} catch (const std::exception& error) {
+    Log::Line(error.what());
+    return 1;
+}

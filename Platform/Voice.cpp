@@ -1,0 +1,96 @@
+#include "Platform/Voice.h"
+
+#include <AL/alext.h>
+
+namespace {
+
+constexpr int ChunkFrames = 8192;
+constexpr float HighestGain = 4;
+/// The device starts a little after the engine's clock, so a clip this near its end is left to finish by itself.
+constexpr float TailSeconds = 0.1f;
+
+}  // namespace
+
+bool FillBuffer(ALuint buffer, SoundFile& file, int64_t frameCount) {
+    const std::vector<float> samples = file.Read(frameCount);
+    if (samples.empty()) return false;
+    const ALenum format = file.Channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32;
+    alBufferData(buffer, format, samples.data(), ALsizei(samples.size() * sizeof(float)), file.Rate());
+    return true;
+}
+
+Voice::Voice() {
+    alGenSources(1, &source);
+    alGenBuffers(ALsizei(chunks.size()), chunks.data());
+    alSourcef(source, AL_MAX_GAIN, HighestGain);
+    alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+}
+
+Voice::~Voice() {
+    alDeleteSources(1, &source);
+    alDeleteBuffers(ALsizei(chunks.size()), chunks.data());
+}
+
+bool Voice::IsSounding() const { return Ask(AL_SOURCE_STATE) == AL_PLAYING; }
+
+void Voice::Start(const Playback& started, ALuint buffer) {
+    Reset();
+    alSourcei(source, AL_BUFFER, ALint(buffer));
+    alSourcef(source, AL_SEC_OFFSET, started.position);
+    Follow(started);
+    alSourcePlay(source);
+}
+
+void Voice::Stream(const Playback& started) {
+    Reset();
+    stream.emplace(started.clip.File());
+    if (started.position > 0) stream->Seek(started.position);
+    Follow(started);
+    for (const ALuint chunk : chunks) Queue(chunk);
+    alSourcePlay(source);
+}
+
+void Voice::Follow(const Playback& latest) {
+    playback = latest;
+    alSourcef(source, AL_GAIN, playback.volume);
+    alSourcef(source, AL_PITCH, playback.pitch);
+    alSourcei(source, AL_LOOPING, playback.loops && !stream);
+}
+
+void Voice::Feed() {
+    if (!stream) return;
+    const bool hasRunDry = !IsSounding();
+    for (int played = Ask(AL_BUFFERS_PROCESSED); played > 0; --played) {
+        ALuint chunk = 0;
+        alSourceUnqueueBuffers(source, 1, &chunk);
+        Queue(chunk);
+    }
+    if (hasRunDry && Ask(AL_BUFFERS_QUEUED) > 0) alSourcePlay(source);
+}
+
+void Voice::Release() {
+    const bool isInTail = !playback.loops && playback.clip.Length() - playback.position < TailSeconds * playback.pitch;
+    if (!isInTail) alSourceStop(source);
+    stream.reset();
+    playback = {};
+}
+
+void Voice::Reset() {
+    alSourceRewind(source);
+    alSourcei(source, AL_BUFFER, AL_NONE);
+}
+
+void Voice::Queue(ALuint chunk) {
+    bool isFilled = FillBuffer(chunk, *stream, ChunkFrames);
+    if (!isFilled && playback.loops) {
+        stream->Seek(0);
+        isFilled = FillBuffer(chunk, *stream, ChunkFrames);
+    }
+    if (isFilled) alSourceQueueBuffers(source, 1, &chunk);
+}
+
+ALint Voice::Ask(ALenum property) const {
+    ALint value = 0;
+    alGetSourcei(source, property, &value);
+    return value;
+}
