@@ -29,5 +29,9 @@ inline constexpr int Track = 8;
 inline constexpr int Zombies = 9;
 /// Debris and the like, which lies on the track and troubles nobody.
 inline constexpr int Debris = 10;
+/// The "Pattern" triggers that stream the track, and the car's `CarDetect`. They meet nothing else.
+inline constexpr int Patterns = 11;
+/// Barrels, which the rivals leave standing for the player.
+inline constexpr int Barrels = 12;
 
 }  // namespace Layer

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Engine/Scene/Behaviour.h"
+
+class AudioSource;
+class Particles;
+class Picture;
+
+/// A barrel that the car or another blast sets off.
+class BarrelDestroy : public Behaviour {
+public:
+    /// Exploded in this race.
+    static inline int& countBarrel = LaunchScoped(0);
+
+    Ref<Picture> spriteRenderer;
+    /// The solid barrel, and the blast's trigger, which is off until then.
+    Ref<Collider> boxCollider2, circleCollider2D;
+    /// Holds `ps` and `aus`, and outlives the barrel.
+    Ref<Node> explosion;
+    std::vector<Ref<Particles>> ps;
+    Ref<AudioSource> aus;
+
+    void OnCreate() override;
+    void OnContactBegin(const Collider& other) override;
+    void OnTriggerBegin(const Collider& other) override;
+
+private:
+    void ExplodeBarrel();
+    void TaskAchiev();
+
+    bool isExploded = false;
+};
