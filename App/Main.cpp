@@ -1,0 +1,6 @@
+#include "Platform/RunOnDesktop.h"
+#include "Scenes/Game.h"
+
+int main() {
+    return RunOnDesktop(GameTitle, [](const std::string& /*profileFolder*/) { return GameScenes(); });
+}
