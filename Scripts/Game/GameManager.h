@@ -9,11 +9,12 @@
 class CameraMoving;
 class CarController;
 class Particles;
+class SaveLoadManager;
 class Slider;
 
 /// The entries of `GameManager::gameSounds`.
 namespace GameSound {
-enum { Countdown, PartPickup, CrateBreak, BoxPickup, CountUp, RocketBeep, Count };
+enum { Countdown, PartPickup, CrateBreak, BoxPickup, CountUp, RocketBeep, Revive, Count };
 }
 
 /// The entries of `GameManager::partsUI`.
@@ -54,6 +55,7 @@ public:
     bool isFad = false;
     float racingTime = 0;
 
+    Ref<SaveLoadManager> saveLoadManager;
     Ref<CameraMoving> cameraMoving;
     Ref<CarController> curCar;
     Ref<Node> carPos;
@@ -76,9 +78,12 @@ public:
     // The pause and rescue windows.
     Ref<Node> pauseWin, recWin, gemCount, lockWin;
     Ref<Label> recTimerText, rewGem;
+    Ref<Image> recTimerBar;
 
     // The result and the ending.
     Ref<Node> resultWin, bonusWin, toBeCont, x2Bonus;
+    /// What stands behind the result's title.
+    Ref<Node> victoryLook, defeatLook;
     Ref<Label> resultTitle, levelResult, bonusText;
     ResultRow zombieRow, destroyRow, rivalRow, distanceRow, totalRow;
     Ref<Animation> againAnima, nextAnima;
@@ -89,6 +94,8 @@ public:
 
     void OnStart() override;
     void OnFrame() override;
+    /// The one place that sets a race's time scale: 0 while the pause or a lesson is open, else 1.
+    void OnLateFrame() override;
     void OnFocus(bool hasFocus) override;
 
     /// Where the running stage ends.
@@ -124,21 +131,21 @@ private:
     void GoBack();
     Sequence StartMeteor(int time);
 
-    void FillRows(float startPos, float endPos);
-    void BookDistanceRecord(float distance);
+    void BookRows(float startPos, float endPos);
+    void BookDistanceRecord(float distance, bool isBehind);
     void BookFinish();
     void UnLockStage();
     void StartEnding();
-    void OpenResultWin();
+    void OpenResultWin(bool isVictory);
     void Celebrate();
     void ShowResultDone();
     void ScoringPoins();
+    void AnnounceTotal();
     Sequence GetFireworks();
     Sequence ShowCredits();
 
     float finishX = 0;
     int taskDist = 0;
-    std::string timeRacingText;
     /// The rescue window counts down.
     bool playerDestroy = false;
     float recTimer = RescueTime;
@@ -147,7 +154,6 @@ private:
     /// The ending plays instead of the result window.
     bool isFinish = false;
     bool scorPoints = false;
-    int totalMon = 0;
     /// What a video would still add.
     int bonusMon = 0;
 };

@@ -4,6 +4,7 @@
 #include "Engine/Scene/Behaviour.h"
 
 class AI;
+class Image;
 class Label;
 class Slider;
 
@@ -27,9 +28,9 @@ public:
     Ref<Label> countNum;
     Ref<Label> placeNum, fieldNum;
     Ref<Node> countDown, rocketBut;
-    /// The handle of each is that rival's pin.
     std::array<Ref<Slider>, GridSize> rivSlider;
-    AudioClip countClip, goClip;
+    std::array<Ref<Image>, GridSize> rivIcon;
+    AudioClip countClip, goClip, overtakeClip;
 
     void OnStart() override;
     void OnFrame() override;
