@@ -32,3 +32,9 @@ inline constexpr int Start = 0, Lobby = 1, Race = 2;
 constexpr int OfMap(int map) { return map + 2; }
 
 }  // namespace SceneIndex
+
+namespace SceneName {
+
+inline constexpr const char *Start = "StartScene", *Lobby = "Menu";
+
+}  // namespace SceneName

@@ -6,7 +6,6 @@
 class Achievements;
 class ModDetails;
 class Tasks;
-class Upgrade;
 
 /// The only writer and reader of the seven records. A save record starts empty in every scene, so a caller writes
 /// every entry that matters in one go; the load records change only when they are loaded again.
@@ -20,8 +19,6 @@ public:
     Record::LoadDetails detailsLoad;
     Record::LoadModProgress detProgressLoad;
 
-    /// Absent in a race.
-    Ref<Upgrade> upgrade;
     Ref<Achievements> achCollection;
     Ref<ModDetails> modDetails;
     Ref<Tasks> task;
@@ -47,7 +44,7 @@ public:
     void LoadTasks();
     void LoadColors();
     void LoadDetails();
-    void LoadModProgress(int carID);
+    void LoadModProgress();
 
 private:
     Record::SaveData data;

@@ -20,8 +20,8 @@ public:
     /// The race's result is showing.
     static inline bool& isFinish = LaunchScoped(false);
 
-    /// The interface's clicks, and the lobby's window sounds.
-    Ref<AudioSource> sound, soundWin;
+    /// The interface's clicks.
+    Ref<AudioSource> sound;
     Ref<AudioSource> music, victoryMusic, defeatMusic;
     /// The loot-box slots' sounds, which are enabled only while effects are on.
     std::vector<Ref<AudioSource>> chests;

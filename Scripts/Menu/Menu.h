@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Engine/Audio/AudioSource.h"
-#include "Engine/Graphics/Sprite.h"
 #include "Engine/Scene/Behaviour.h"
 
 class Animation;
@@ -94,7 +93,6 @@ private:
     void RateMe();
     void Thank();
     Sequence StartGameLocation();
-    void UseUpTrial();
 
     Ref<Node> currentWin;
     bool isStartRace = false;

@@ -1,0 +1,82 @@
+#include "Scripts/AdNetwork/AdsManager.h"
+
+#include "Engine/Scene/Scene.h"
+#include "Scripts/AdNetwork/NetAdapter.h"
+#include "Scripts/Car/CarController.h"
+#include "Scripts/Car/CarManager.h"
+#include "Scripts/Game/GameManager.h"
+#include "Scripts/Game/Resources.h"
+#include "Scripts/Menu/Garage/CarColors.h"
+#include "Scripts/Menu/Garage/SlotDetail.h"
+#include "Scripts/Menu/Garage/SnapScrolling.h"
+#include "Scripts/Menu/Garage/StartBooster.h"
+#include "Scripts/Menu/Garage/Upgrade.h"
+#include "Scripts/System/BuildSettings.h"
+
+namespace {
+
+/// After this long the adapter subscribes even if the provider has not reported that it is ready.
+constexpr float PatienceTime = 2;
+
+void GrantInRace() {
+    if (CarController::instance->isWaiting) {
+        CarManager::instance->Revive();
+    } else {
+        GameManager::instance->GetBonus();
+    }
+}
+
+/// False when neither of the shop's free rewards is pending.
+bool GrantShopReward() {
+    //@ if (std::exchange(Shop::instance->isBoxReward, false)) { Shop::instance->GetFreeBox(); return true; }
+    //@ if (std::exchange(Shop::instance->isCoinReward, false)) { Shop::instance->GetFreeCoin(); return true; }
+    return false;
+}
+
+void GrantOtherRewards() {
+    //@ if (Tasks::curAdQuest != 5) Tasks::instance->GetAdQuestShown(std::exchange(Tasks::curAdQuest, 5));
+    if (StartBooster::instance->isGetPower) StartBooster::instance->ShownPower();
+    if (StartBooster::instance->isGetDefence) StartBooster::instance->ShownDefence();
+    //@ if (LootBox::freeOpen != 10) LootBox::instance->OpenAdFreeBox(LootBox::freeOpen);
+    //@ if (LootBox::additDet) LootBox::instance->GetAdditDetailB();
+    if (SnapScrolling::isTryCar) SnapScrolling::instance->TryCarActivated();
+    if (SlotDetail::freeId != 0) SlotDetail::GetFreePartB(SlotDetail::freeId);
+    if (std::exchange(CarColors::isFreeSkin, false)) CarColors::instance->GetFreeSkin();
+    if (std::exchange(Resources::isX2, false)) {
+        Resources::instance->GetX2();
+        Resources::nowX2 = true;
+    }
+    if (std::exchange(Upgrade::isMaxUpgrade, false)) Upgrade::instance->FullUpgradeDone();
+}
+
+}  // namespace
+
+void AdsManager::OnStart() {
+    provider->Subscribe(RewardedVideos::Event::Initialised,
+                        [self = Ref(this)] { self->SdkInitializationCompletedEvent(); });
+    provider->Initialise(buildSettings.videoAppKey);
+    CallAfter(&AdsManager::SdkInitializationCompletedEvent, PatienceTime);
+}
+
+void AdsManager::SdkInitializationCompletedEvent() {
+    if (std::exchange(isSubscribed, true)) return;
+    provider->Subscribe(RewardedVideos::Event::Rewarded, [self = Ref(this)] { self->GetReward(); });
+    provider->Load();
+}
+
+void AdsManager::ShowRewarded() {
+    if (provider->IsAvailable()) {
+        provider->Show();
+    } else {
+        provider->Load();
+    }
+}
+
+void AdsManager::GetReward() {
+    NetAdapter::isAd = false;
+    if (Scene::ActiveName() != SceneName::Lobby) {
+        GrantInRace();
+    } else if (!GrantShopReward()) {
+        GrantOtherRewards();
+    }
+}
