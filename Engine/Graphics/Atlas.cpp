@@ -51,7 +51,7 @@ const Region& Atlas::WhitePixel() {
     if (!whitePixel.texture) {
         Bitmap white(1, 1);
         white.pixels = {0xffffffff};
-        whitePixel = Store(white);
+        whitePixel = Store(white, false, true);
     }
     return whitePixel;
 }
@@ -81,7 +81,7 @@ Region Atlas::Store(const Bitmap& bitmap, bool isTile, bool isOpaque) {
 
     const Vec2 size = isLarge ? Vec2(place.w, place.h) : Vec2(float(pageSide));
     const Vec2 lowerLeft(place.x + 1, place.y + place.h - 1), upperRight(place.x + place.w - 1, place.y + 1);
-    return {texture, {lowerLeft / size, upperRight / size}, isLarge && isOpaque};
+    return {texture, {lowerLeft / size, upperRight / size}, isOpaque, isLarge};
 }
 
 Atlas::Shelf& Atlas::ShelfFor(int columns, int rows) {

@@ -14,8 +14,9 @@ struct Region {
     SDL_Texture* texture = nullptr;
     /// The texture coordinates of its lower left and upper right corners.
     Rect uv;
-    /// Large, and with nothing showing through: drawing it unblended is worth a draw call.
-    bool isBackdrop = false;
+    bool isOpaque = false;
+    /// It has the texture to itself, so drawing it unblended costs no further draw call.
+    bool isAlone = false;
 };
 
 /// The textures of the current scene. Sprites and letters go onto shared pages when they are first asked for, at a

@@ -1,27 +1,13 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <vector>
-
-#include "Engine/Core/Math.h"
+#include "Engine/Graphics/Cover.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
-/// The quads of one frame, gathered into as few draw calls as their order allows.
+/// The quads of one frame, from the back to the front. They are sent in as few draw calls as that order allows.
 class DrawList {
 public:
-    struct Vertex {
-        /// In screen pixels, y down.
-        Vec2 position;
-        /// Premultiplied red, green, blue and alpha.
-        std::array<uint8_t, 4> colour;
-        Vec2 uv;
-    };
-    /// Counter-clockwise from the picture's lower left corner.
-    using Quad = std::array<Vertex, 4>;
-
     /// What quads must share to go into one call.
     struct State {
         SDL_Texture* texture;
@@ -31,17 +17,29 @@ public:
         bool operator==(const State&) const = default;
     };
 
-    void Clear();
-    void Add(const State& state, const Quad& quad);
-    void Submit(SDL_Renderer* target) const;
-    int CallCount() const { return int(calls.size()); }
+    /// `isSolid` says that nothing shows through it.
+    void Add(const State& state, const Quad& quad, bool isSolid) { entries.push_back({state, quad, isSolid}); }
+    /// Draws the list, empties it, and returns the number of draw calls.
+    int Submit(SDL_Renderer* target, Vec2 screen);
 
 private:
+    struct Entry {
+        State state;
+        Quad quad;
+        bool isSolid;
+    };
+    /// A state, and how many of the visible quads in a row are drawn with it.
     struct Call {
         State state;
-        size_t first, count;
+        size_t quadCount;
     };
 
-    std::vector<Vertex> vertices;
+    void FindVisible(Vec2 screen);
+
+    std::vector<Entry> entries;
+    Cover cover;
+    /// Both from the front to the back.
+    std::vector<Quad> visible;
     std::vector<Call> calls;
+    std::vector<Vertex> vertices;
 };

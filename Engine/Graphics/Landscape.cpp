@@ -1,6 +1,7 @@
 #include "Engine/Graphics/Landscape.h"
 
 #include "Engine/Graphics/Painter.h"
+#include "Engine/Graphics/SpriteTable.h"
 
 namespace {
 
@@ -58,11 +59,18 @@ Panorama::Panorama(Sprite sprite, int order) : sprite(sprite) { this->order = or
 void Panorama::Draw(Painter& painter) const {
     if (!sprite) return;
     const Rect view = painter.View();
-    const Vec2 size = sprite.Size() / PixelsPerUnit, corner = -sprite.Pivot() / PixelsPerUnit;
-    const auto edge = [&](float tile) { return corner.x + tile * size.x; };
-    for (float tile = std::floor((view.min.x - corner.x) / size.x); edge(tile) < view.max.x; ++tile) {
-        painter.Patch(sprite, {{}, sprite.Size()}, {{edge(tile), corner.y}, {edge(tile + 1), corner.y + size.y}},
-                      1 / PixelsPerUnit, {colour});
+    const PackEntry& entry = SpriteTable::Entry(sprite);
+    const Vec2 corner = -sprite.Pivot() / PixelsPerUnit;
+    // In stretches that follow the skyline, so that the clear sky above it is not filled in vain.
+    const float stepWidth = entry.width / SkylineSteps;
+    const auto edge = [&](int step) { return corner.x + float(step) * stepWidth / PixelsPerUnit; };
+    for (int step = int(std::floor((view.min.x - corner.x) * PixelsPerUnit / stepWidth)); edge(step) < view.max.x;
+         ++step) {
+        const int inTile = (step % SkylineSteps + SkylineSteps) % SkylineSteps;
+        const float height = entry.isTile ? entry.skyline[inTile] : entry.height;
+        painter.Patch(sprite, {{float(inTile) * stepWidth, 0}, {float(inTile + 1) * stepWidth, height}},
+                      {{edge(step), corner.y}, {edge(step + 1), corner.y + height / PixelsPerUnit}}, 1 / PixelsPerUnit,
+                      {colour});
     }
     painter.Fill(Rect{view.min, {view.max.x, std::min(corner.y, view.max.y)}}, {foot * colour});
 }

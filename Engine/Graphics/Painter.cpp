@@ -72,7 +72,8 @@ void Painter::Fill(const Corners& corners, Ink ink) {
     const Corners onScreen = toScreen * corners;
     if (!Shows(onScreen)) return;
     const Vec2 size = Around(onScreen).Size();
-    Add(size.x * size.y > LargeArea ? Region{nullptr, Whole, true} : atlas->WhitePixel(), Whole, onScreen, ink, ink);
+    Add(size.x * size.y > LargeArea ? Region{nullptr, Whole, true, true} : atlas->WhitePixel(), Whole, onScreen, ink,
+        ink);
 }
 
 void Painter::Fill(const Rect& box, Ink ink) {
@@ -113,9 +114,10 @@ void Painter::Add(const Region& region, const Rect& part, const Corners& onScree
     const auto upper = Premultiplied(top, opacity), lower = Premultiplied(foot, opacity);
     if (upper == lower && upper == decltype(upper){}) return;
     const Corners uv = CornersOf({region.uv.At(part.min), region.uv.At(part.max)});
-    const bool covers = region.isBackdrop && upper[3] == 255 && lower[3] == 255;
-    list->Add({region.texture, !covers, clip}, {{{onScreen[0], lower, uv[0]},
-                                                 {onScreen[1], lower, uv[1]},
-                                                 {onScreen[2], upper, uv[2]},
-                                                 {onScreen[3], upper, uv[3]}}});
+    const bool isSolid = region.isOpaque && upper[3] == 255 && lower[3] == 255;
+    Quad quad;
+    for (size_t corner = 0; corner < quad.size(); ++corner) {
+        quad[corner] = {onScreen[corner], corner < 2 ? lower : upper, uv[corner]};
+    }
+    list->Add({region.texture, !(isSolid && region.isAlone), clip}, quad, isSolid);
 }

@@ -8,7 +8,7 @@
 #include "Engine/Graphics/Atlas.h"
 #include "Engine/Graphics/DrawList.h"
 #include "Engine/Graphics/Stage.h"
-#include "Engine/Scene/SceneTree.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/Services/Device.h"
 
 namespace {
@@ -16,7 +16,8 @@ namespace {
 /// A scene that has gone on to use so many more screenfuls of pictures than it began with starts afresh.
 constexpr float SpareScreens = 8;
 
-int PageSideFor(Vec2 screen) { return screen.y > 900 ? 4096 : 2048; }
+/// Large enough that a race fits on one page.
+int PageSideFor(Vec2 screen) { return screen.y > 1200 ? 4096 : screen.y > 800 ? 3072 : 2048; }
 
 }  // namespace
 
@@ -35,9 +36,8 @@ Renderer::~Renderer() = default;
 
 void Renderer::Draw() {
     auto& [atlas, stage, list, scenes, pixelLimit] = *parts;
-    list.Clear();
+    const Vec2 screen = Device::Current().ScreenSize();
     if (Scene::Root()) {
-        const Vec2 screen = Device::Current().ScreenSize();
         const bool isNewScene = !scenes, startsAfresh = isNewScene || atlas.PixelCount() > pixelLimit;
         scenes = Scene::Root();
         if (startsAfresh) atlas.Clear(PageSideFor(screen));
@@ -47,10 +47,8 @@ void Renderer::Draw() {
     }
     SDL_SetRenderDrawColor(target, 0x1b, 0x13, 0x20, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(target);
-    list.Submit(target);
+    drawCalls = list.Submit(target, screen);
 }
-
-int Renderer::DrawCalls() const { return parts->list.CallCount(); }
 
 void Renderer::Finish() { PixelAt(0, 0); }
 

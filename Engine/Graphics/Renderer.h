@@ -14,7 +14,7 @@ public:
     /// Draws one frame and leaves presenting it to the caller.
     void Draw();
     /// Of the last frame.
-    int DrawCalls() const;
+    int DrawCalls() const { return drawCalls; }
     /// Waits until the last frame has really been drawn.
     void Finish();
     void SaveShot(const std::string& pngFile);
@@ -26,4 +26,5 @@ private:
 
     SDL_Renderer* target;
     std::unique_ptr<Parts> parts;
+    int drawCalls = 0;
 };

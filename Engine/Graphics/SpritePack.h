@@ -6,6 +6,7 @@
 // entry as a zstd frame of premultiplied ARGB words, top row first.
 
 inline constexpr int PaintCount = 10;
+inline constexpr int SkylineSteps = 32;
 
 /// One sprite of a pack. Lengths are in the pixels of its source, from its lower left corner.
 struct PackEntry {
@@ -19,4 +20,6 @@ struct PackEntry {
     /// Where its frame lies, counted from the end of the entries.
     uint32_t offset, byteCount;
     uint16_t isTile, isOpaque;
+    /// For a tile: how high its ink reaches in each of so many equal stretches, from the left.
+    float skyline[SkylineSteps];
 };

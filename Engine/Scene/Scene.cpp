@@ -21,7 +21,7 @@ struct State {
     std::string activeName;
     std::vector<std::type_index> startOrder;
     std::vector<int> requested;
-    int framesUntilLoad = 0, loadCount = 0;
+    int framesUntilLoad = 0;
     std::vector<Doomed> doomed;
 };
 State& state = LaunchScoped<State>();
@@ -84,7 +84,6 @@ bool SceneTree::IsLoadDue() {
 
 void SceneTree::Build() {
     const std::vector<int> indices = std::exchange(state.requested, {});
-    ++state.loadCount;
     Clock::SetTimeScale(1);
     Clock::Hold(false);
     state.activeName = state.recipes.at(indices.front()).name;
@@ -121,8 +120,6 @@ void SceneTree::Clear() {
     state.root.reset();
     state.startOrder.clear();
 }
-
-int SceneTree::LoadCount() { return state.loadCount; }
 
 int SceneTree::StartRank(const Component& component) {
     // Within one program each class has one name object, so comparing addresses spares comparing texts.

@@ -13,8 +13,6 @@ public:
     /// `farewell` runs for each doomed node once it is hidden, and before it dies.
     static void ApplyDestruction(void (*farewell)());
     static void Clear();
-    /// Counts the loads of this launch, so that a cache can tell that its scene has gone.
-    static int LoadCount();
 
     static int StartRank(const Component& component);
     static void SortByStartOrder(std::vector<Ref<Component>>& components);

@@ -20,7 +20,7 @@ foreach(picture IN LISTS pictures)
 endforeach()
 bake_pack(Flags /usr/share/iso-flags-png-320x240)
 
-foreach(font /usr/share/fonts/truetype/play/Play-Bold.ttf /usr/share/fonts/opentype/mplus/Mplus1-Bold.otf)
+foreach(font /usr/share/fonts/opentype/play/Play-Bold.otf /usr/share/fonts/opentype/mplus/Mplus1-Bold.otf)
     cmake_path(GET font FILENAME name)
     add_custom_command(OUTPUT ${BAKED_DIR}/Fonts/${name}
         COMMAND ${CMAKE_COMMAND} -E copy ${font} ${BAKED_DIR}/Fonts/${name} DEPENDS ${font} COMMENT "Copying ${name}")

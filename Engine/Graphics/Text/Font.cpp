@@ -39,7 +39,7 @@ private:
 };
 
 const Face& MainFace() {
-    static const Face face("Fonts/Play-Bold.ttf");
+    static const Face face("Fonts/Play-Bold.otf");
     return face;
 }
 
@@ -98,7 +98,11 @@ bool Font::Has(char32_t code) { return FaceFor(code).Has(code); }
 float Font::Advance(char32_t code) {
     static std::unordered_map<char32_t, float> advances;
     const auto [known, isNew] = advances.try_emplace(code);
-    if (isNew) known->second = float(Metrics(FaceFor(code).Ruler(), code).advance) / MeasuringSize;
+    if (isNew) {
+        // Play's hard sign is drawn far wider than it advances, and would run into the next letter.
+        const Metrics metrics(FaceFor(code).Ruler(), code);
+        known->second = float(code == U'ъ' ? metrics.left + metrics.right : metrics.advance) / MeasuringSize;
+    }
     return known->second;
 }
 
@@ -107,7 +111,7 @@ float Font::Kerning(char32_t left, char32_t right) {
     const auto [known, isNew] = pairs.try_emplace(uint64_t(left) << 32 | right);
     // The font keeps its kerning where only the shaper reads it, so it is told from the width of the shaped pair.
     if (isNew && MainFace().Has(left) && MainFace().Has(right)) {
-        known->second = ShapedWidth({left, right}) - ShapedWidth({}) - Advance(left) - Advance(right);
+        known->second = ShapedWidth({left, right}) - ShapedWidth({left}) - ShapedWidth({right}) + ShapedWidth({});
     }
     return known->second;
 }

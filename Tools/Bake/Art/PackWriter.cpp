@@ -12,7 +12,7 @@ namespace {
 constexpr int LongestSide = 4000;
 /// Clear pixels kept around a trimmed sprite, so that its edge stays smooth when it is drawn small.
 constexpr int Margin = 4;
-constexpr int CompressionLevel = 5;
+constexpr int CompressionLevel = 9;
 
 struct Area {
     int left, top, right, bottom;
@@ -29,6 +29,17 @@ Area Trimmed(const std::vector<uint32_t>& pixels, int columns, int rows) {
     if (ink.right == 0) return {0, 0, 1, 1};
     return {std::max(ink.left - Margin, 0), std::max(ink.top - Margin, 0), std::min(ink.right + Margin, columns),
             std::min(ink.bottom + Margin, rows)};
+}
+
+/// The clear rows above one stretch of a tile and the margins beside it.
+int ClearRowsAbove(const std::vector<uint32_t>& pixels, int columns, int rows, int step) {
+    const int left = step * columns / SkylineSteps - Margin, right = (step + 1) * columns / SkylineSteps + Margin;
+    for (int y = 0; y < rows; ++y) {
+        for (int x = left; x <= right; ++x) {
+            if (pixels[y * columns + (x + Margin * columns) % columns] != 0) return std::max(y - Margin, 0);
+        }
+    }
+    return rows;
 }
 
 std::string Compressed(const std::vector<uint32_t>& pixels) {
@@ -78,6 +89,9 @@ void PackWriter::Add(const std::string& name, PackEntry entry, float scale, cons
     entry.offset = uint32_t(frames.size());
     entry.byteCount = uint32_t(frame.size());
     entry.isOpaque = std::ranges::all_of(kept, [](uint32_t pixel) { return pixel >> 24 == 255; });
+    for (int step = 0; entry.isTile && step < SkylineSteps; ++step) {
+        entry.skyline[step] = float(rows - ClearRowsAbove(pixels, columns, rows, step)) / scaleY;
+    }
     entries.push_back(entry);
     frames += frame;
 }

@@ -1,0 +1,133 @@
+#include "Engine/Graphics/Renderer.h"
+
+#include "Engine/Core/Assets.h"
+#include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/Landscape.h"
+#include "Engine/Graphics/OffscreenTarget.h"
+#include "Engine/Graphics/Picture.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/Label.h"
+#include "Tests/Support/SceneTest.h"
+
+namespace {
+
+constexpr unsigned Red = 0xff0000, Green = 0x00ff00, Blue = 0x0000ff, Background = 0x1b1320;
+
+/// A unit is half a pixel, in the world and on the canvas alike.
+class RendererTest : public SceneTest {
+protected:
+    void SetUp() override {
+        device.screenSize = Screen;
+        Launch([this](Ref<Node> scene) {
+            world = scene;
+            camera = scene->AddChild("camera")->Add<Camera>();
+            camera->size = Screen.y;
+            canvas = scene->AddChild("canvas")->Add<Canvas>()->node;
+        });
+    }
+    static Ref<Image> Box(Ref<Node> parent, unsigned colour, Vec2 size = {200, 200}, Vec2 position = {}) {
+        const Ref<Node> node = parent->AddChild("box", position);
+        node->layout = Layout{size};
+        return node->Add<Image>(Sprite(), Colour::Hex(colour));
+    }
+    unsigned ColourAt(Vec2 point = {}) {
+        renderer.Draw();
+        return renderer.PixelAt(int(Screen.x + point.x) / 2, int(Screen.y - point.y) / 2);
+    }
+
+    static constexpr Vec2 Screen{960, 540};
+    OffscreenTarget target{Screen};
+    Renderer renderer{target.Target()};
+    Ref<Node> world, canvas;
+    Ref<Camera> camera;
+};
+
+TEST_F(RendererTest, TheWorldIsSortedByOrderThenDepthThenTree) {
+    Box(world, Red);
+    const auto green = Box(world->AddChild("group"), Green);
+    EXPECT_EQ(ColourAt(), Green);
+    green->node->Parent()->z = 1;
+    EXPECT_EQ(ColourAt(), Red);
+    green->order = 1;
+    EXPECT_EQ(ColourAt(), Green);
+    green->SetEnabled(false);
+    EXPECT_EQ(ColourAt(), Red);
+    camera->node->SetPosition({500, 0});
+    EXPECT_EQ(ColourAt({-500, 0}), Red);
+    camera->SetEnabled(false);
+    EXPECT_EQ(ColourAt({-500, 0}), Background);
+}
+
+TEST_F(RendererTest, CanvasesLieOverTheWorldAndFollowTheTreeAlone) {
+    Box(world, Red)->order = 100;
+    Box(canvas, Green)->order = 50;
+    const auto blue = Box(canvas, Blue);
+    EXPECT_EQ(ColourAt(), Blue);
+    blue->glows = true;
+    EXPECT_EQ(ColourAt(), Green | Blue);
+    blue->node->SetActive(false);
+    canvas->opacity = 0.5f;
+    EXPECT_EQ(ColourAt(), 0x7f8000u);
+}
+
+TEST_F(RendererTest, MasksClipWhatIsBelowThemAndNothingElse) {
+    Box(canvas, Blue, {1000, 1000});
+    const auto outer = Box(canvas, Green, {400, 400})->node, inner = Box(outer, Green, {400, 400}, {200, 0})->node;
+    outer->Add<Mask>();
+    inner->Add<Mask>();
+    Box(inner, Red, {3000, 3000});
+    Box(canvas, Green, {50, 50}, {-400, 0});
+    EXPECT_EQ(ColourAt({100, 0}), Red);
+    EXPECT_EQ(ColourAt({-100, 0}), Green);
+    EXPECT_EQ(ColourAt({300, 0}), Blue);
+    EXPECT_EQ(ColourAt({100, 300}), Blue);
+    EXPECT_EQ(ColourAt({-400, 0}), Green);
+}
+
+TEST_F(RendererTest, AFilledPanelIsCutAndNotSqueezed) {
+    const auto panel = Box(canvas, 0xffffff, {800, 400});
+    panel->sprite = "Ui/Kit/panel";
+    const unsigned middle = ColourAt({-8, 0});
+    panel->fill = 0.5f;
+    EXPECT_EQ(ColourAt({-8, 0}), middle);
+    EXPECT_EQ(ColourAt({8, 0}), Background);
+    panel->fillFrom = Image::FillFrom::Bottom;
+    EXPECT_NE(ColourAt({8, -8}), Background);
+    EXPECT_EQ(ColourAt({8, 8}), Background);
+}
+
+TEST_F(RendererTest, TheSkyShowsAboveASlopeAndThroughAPit) {
+    Box(world, Blue, Screen * 2.f);
+    using Ribs = std::vector<Ribbon::Rib>;
+    for (const Ribs& ribs : {Ribs{{{-2000, -500}, {-2000, -900}}, {{0, 300}, {0, -900}}},
+                             Ribs{{{20, 300}, {20, -900}}, {{2000, 300}, {2000, -900}}}}) {
+        world->AddChild("ground")->Add<Ribbon>(Sprite(), ribs, 1)->colour = Colour::Hex(Red);
+    }
+    for (float x = -900; x < 0; x += 110) {
+        EXPECT_EQ(ColourAt({x, 304 + x * 0.4f}), Blue);
+        EXPECT_EQ(ColourAt({x, 296 + x * 0.4f}), Red);
+    }
+    EXPECT_EQ(ColourAt({10, -500}), Blue);
+}
+
+TEST_F(RendererTest, SpritesLettersAndFillsShareOneDrawCall) {
+    for (int copy = 0; copy < 20; ++copy) {
+        Box(canvas, Red);
+        Box(canvas, Red)->sprite = "Ui/Icons/coin";
+        canvas->AddChild("glow")->Add<Picture>("Effects/glow")->glows = true;
+        canvas->AddChild("label")->Add<Label>("Go! Вперёд! 行け");
+    }
+    renderer.Draw();
+    EXPECT_EQ(renderer.DrawCalls(), 1);
+}
+
+TEST(SpriteTest, KeepsItsUntrimmedSizeAndRefusesUnknownNames) {
+    EXPECT_EQ(Sprite("Ui/Icons/coin").Size(), Vec2(100, 100));
+    EXPECT_NE(Sprite::Painted("Cars/scrapper", 0), Sprite::Painted("Cars/scrapper", 9));
+    for (const char* name : {"", "Ui/Icons", "Ui/Icons/coi", "Cars/scrapper@10", "~"}) {
+        EXPECT_THROW(Sprite{name}, AssetError) << name;
+    }
+}
+
+}  // namespace
