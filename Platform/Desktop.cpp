@@ -67,6 +67,7 @@ Desktop::Video::~Video() { SDL_Quit(); }
 
 Desktop::Desktop(const std::string& title) : window(nullptr, SDL_DestroyWindow), target(nullptr, SDL_DestroyRenderer) {
     const Vec2 size = FirstWindowSize();
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     // Hidden at first, because making the renderer may replace the window.
     window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x),
                                   int(size.y), SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));

@@ -57,8 +57,15 @@ const Region& Atlas::WhitePixel() {
 }
 
 void Atlas::Clear(int newPageSide) {
-    *this = Atlas(target);
-    pageSide = newPageSide;
+    Atlas fresh(target);
+    fresh.pageSide = newPageSide;
+    // Making a page takes longer than filling it, so the first one is kept.
+    if (!shelves.empty() && newPageSide == pageSide) {
+        SDL_Texture* page = shelves.front().page;
+        fresh.textures = {*std::ranges::find(textures, page, [](const auto& texture) { return texture.get(); })};
+        fresh.shelves = {{page, 0, 0, 0}};
+    }
+    *this = std::move(fresh);
 }
 
 Region Atlas::Store(const Bitmap& bitmap, bool isTile, bool isOpaque) {
