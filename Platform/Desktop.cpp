@@ -1,17 +1,16 @@
 #include "Platform/Desktop.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 
-#include "Engine/Core/Assets.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Graphics/SpriteTable.h"
 
 namespace {
 
 constexpr const char* FolderName = "gravel-and-graves";
-constexpr const char* IconFile = "app-icon.png";
+constexpr int LargestIcon = 256;
 constexpr Vec2 SmallestWindow{640, 360}, UsualWindow{1280, 720};
 constexpr float ShareOfDisplay = 2.f / 3;
 constexpr std::chrono::seconds OnlineCheckInterval{2};
@@ -37,6 +36,15 @@ Vec2 FirstWindowSize() {
     if (SDL_GetDisplayUsableBounds(0, &room) != 0) return UsualWindow;
     const float fit = std::min(float(room.w) / UsualWindow.x, float(room.h) / UsualWindow.y);
     return glm::round(UsualWindow * std::min(fit, std::max(1.f, fit * ShareOfDisplay)));
+}
+
+void SetIcon(SDL_Window* window) {
+    Bitmap icon = SpriteTable::Decode(Sprite("app-icon"));
+    while (icon.columns > LargestIcon) icon = icon.Halved();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.columns, icon.rows, 32,
+                                                              icon.columns * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
 }
 
 bool HasNetworkInterface() {
@@ -68,20 +76,15 @@ Desktop::Video::~Video() { SDL_Quit(); }
 Desktop::Desktop(const std::string& title) : window(nullptr, SDL_DestroyWindow), target(nullptr, SDL_DestroyRenderer) {
     const Vec2 size = FirstWindowSize();
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    // Hidden at first, because making the renderer may replace the window.
     window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x),
                                   int(size.y), SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window) target.reset(SDL_CreateRenderer(Window(), -1, SDL_RENDERER_PRESENTVSYNC));
     if (!target) FailToOpen(SDL_GetError());
 
     SDL_SetWindowMinimumSize(Window(), int(SmallestWindow.x), int(SmallestWindow.y));
-    if (SDL_Surface* icon = IMG_Load(Assets::Path(IconFile).c_str())) {
-        SDL_SetWindowIcon(Window(), icon);
-        SDL_FreeSurface(icon);
-    }
+    SetIcon(Window());
     // It starts switched on, and an input method would then swallow the driving keys.
     SDL_StopTextInput();
-    SDL_ShowWindow(Window());
 }
 
 int Desktop::RefreshRate() const {

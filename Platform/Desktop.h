@@ -11,7 +11,7 @@ struct SDL_Window;
 /// The player's computer, with the game's window on it.
 class Desktop : public Device {
 public:
-    /// Throws when no window can be opened.
+    /// The window starts hidden. Throws when none can be opened.
     explicit Desktop(const std::string& title);
 
     SDL_Window* Window() const { return window.get(); }

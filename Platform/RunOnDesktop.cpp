@@ -42,8 +42,9 @@ void Play(const std::string& title, const MakeRecipes& makeRecipes) {
     Renderer renderer(desktop.DrawTarget());
     DesktopInput input(desktop.Window());
 
-    // Input needs a scene to go to.
+    // A launch that is refused or fails must not flash a window.
     runtime.Frame(0);
+    SDL_ShowWindow(desktop.Window());
     FramePacer pacer(Now());
     while (!desktop.HasQuit()) {
         HandleEvents(desktop, input, runtime);

@@ -2,6 +2,8 @@
 
 #include <AL/alext.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int ChunkFrames = 8192;
@@ -14,8 +16,13 @@ constexpr float TailSeconds = 0.1f;
 bool FillBuffer(ALuint buffer, SoundFile& file, int64_t frameCount) {
     const std::vector<float> samples = file.Read(frameCount);
     if (samples.empty()) return false;
-    const ALenum format = file.Channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32;
-    alBufferData(buffer, format, samples.data(), ALsizei(samples.size() * sizeof(float)), file.Rate());
+    // Always stereo: OpenAL would pan a mono effect, which leaves it 4.5 dB weaker against the music than it was made.
+    const size_t copies = file.Channels() == 1 ? 2 : 1;
+    std::vector<int16_t> stereo(samples.size() * copies);
+    for (size_t index = 0; index < stereo.size(); ++index) {
+        stereo[index] = int16_t(std::clamp(samples[index / copies], -1.f, 1.f) * INT16_MAX);
+    }
+    alBufferData(buffer, AL_FORMAT_STEREO16, stereo.data(), ALsizei(stereo.size() * sizeof(int16_t)), file.Rate());
     return true;
 }
 
