@@ -34,7 +34,7 @@ void AddCommonOptions(CLI::App& app, DriverOptions& options) {
 
 int main(int count, char** arguments) {
     CLI::App app("Plays Gravel & Graves on a simulated device.");
-    app.fallthrough().require_subcommand(1);
+    app.fallthrough()->require_subcommand(1);
     DriverOptions options;
     AddCommonOptions(app, options);
 
