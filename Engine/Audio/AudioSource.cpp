@@ -17,9 +17,8 @@ float& AudioSource::firstVolume = LaunchScoped(1.f);
 AudioSource::AudioSource(AudioClip clip, float gain) : clip(clip), gain(gain) {}
 
 void AudioSource::Play() {
-    std::erase_if(tracks, [this](const Track& track) {
-        return IsReplaced(track) || (!track.isOneShot && !track.isPaused);
-    });
+    std::erase_if(tracks,
+                  [this](const Track& track) { return IsReplaced(track) || (!track.isOneShot && !track.isPaused); });
     for (Track& track : tracks) track.isPaused = false;
     if (std::ranges::all_of(tracks, &Track::isOneShot)) Start(clip, false);
     Enlist();
