@@ -14,7 +14,6 @@
 #include "Scripts/Game/Settings.h"
 #include "Scripts/Game/Stored.h"
 #include "Scripts/Map/DestroyObj.h"
-#include "Scripts/Menu/Garage/ModDetails.h"
 #include "Scripts/System/BuildSettings.h"
 
 namespace {
@@ -134,7 +133,6 @@ void GameManager::UnLockStage() {
     const int flag = int(std::find(road.begin(), road.end(), false) - road.begin());
     if (flag > GameWon) return;
 
-    if (flag == ModDetails::WideSetsFlag) ModDetails::instance->WidenSets();
     for (int level = flag; level >= 0; --level) saveLoadManager->SaveStage(level, true);
     if (flag == 1) Progress::Set(Achiev::FirstUnlock, 1);
     if (flag == GameWon) StartEnding();

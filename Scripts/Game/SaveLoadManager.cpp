@@ -36,6 +36,7 @@ void SaveLoadManager::SaveUpgrade(int carID, int valSpeed, float valSusp, float 
 void SaveLoadManager::SaveStage(int st, bool val) {
     stage.road.at(st) = val;
     Record::Write(stage);
+    if (val && st == ModDetails::WideSetsFlag) modDetails->WidenSets();
 }
 
 void SaveLoadManager::SaveAchiev(int id, int val, int iter) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine/Animation/Animation.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Scene/Behaviour.h"
 #include "Engine/Ui/Image.h"
 #include "Scripts/Game/Campaign.h"
 
@@ -31,8 +31,8 @@ public:
     };
 
     std::array<ColorSlot, PaintCount> colorSlot;
-    /// By colour slot.
-    std::array<Sprite, SlotCount> colorButtons;
+    /// By colour.
+    std::array<Sprite, PaintCount> colorButtons;
     Ref<AudioSource> click;
     Ref<SaveLoadManager> saveLoadManager;
 
@@ -54,6 +54,7 @@ private:
     void Own(int slot);
     void ShowRewardSkin();
     void Mark(int position);
+    void HideAdIcons();
     void BackPanelsShow();
 
     std::array<int, PaintCount> curColors{};

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Engine/Animation/Animation.h"
 #include "Engine/Graphics/Particles.h"
 #include "Engine/Graphics/Picture.h"
+#include "Engine/Scene/Behaviour.h"
 #include "Scripts/Game/Campaign.h"
 
 class SaveLoadManager;
@@ -27,6 +27,24 @@ public:
     std::array<Ref<Node>, 2> defenceCar;
     Ref<Node> weaponCar;
 
-    void OnStart() override;
+    // On a preview only.
+    /// The body, and a wheel that wears its paint; `sprite` is the name that the ten paints share.
+    struct Painted {
+        Ref<Picture> picture;
+        std::string sprite;
+    };
+    std::vector<Painted> painted;
+    std::array<Ref<Node>, PartCount> details;
+    Ref<Node> lockCar;
+    std::vector<Ref<Picture>> lockCarImg;
+    Ref<Particles> dust, dustB;
+    /// The carousel, which the wheels roll with.
+    Ref<Node> scrollCar;
+
+    void OnStart() override { LoadComponents(); }
+    void OnFrame() override;
+
+    /// Shows the upgrades of the record that was loaded last.
     void LoadComponents();
+    void Paint(int colour);
 };

@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "Engine/Animation/Animation.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Scene/Behaviour.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Label.h"
 #include "Scripts/Game/Campaign.h"
@@ -59,6 +59,8 @@ public:
     // The rest is set in the lobby only.
     Ref<Node> details;
     std::array<Template, PartCount> detailsList;
+    /// Where the cards lie, the owned ones first.
+    std::array<Vec2, PartCount> cardPlaces{};
     std::array<Sprite, 4> instBut;
     std::array<Sprite, PartCount> modDets;
     std::array<SlotEquip, MostPositions> slotEquip;
@@ -86,7 +88,7 @@ public:
     void CarsEquip();
     /// Stores the selected car's set number and part levels, for the race.
     void GetBuildLevels();
-    /// Lays the table out again for five positions. To be called as `WideSetsFlag` is first set.
+    /// Lays the table out again for five positions. To be called when `WideSetsFlag` is set; it acts only once.
     void WidenSets();
 
     // The window's cards.
@@ -101,7 +103,7 @@ public:
     /// The chest has filled an item slot.
     void EndSlot() { chest.isLastSlot = false; }
     /// The extra part of a chest that is open already: from here on no roll takes cards back.
-    void KeepCards();
+    void KeepCards() { chest.canAbort = false; }
     PartDrop GetNewDetails(int rarID, int carID, int quant, int freeMod = AnyType);
     void GetFreeDetails(int type);
 
@@ -115,13 +117,21 @@ private:
         std::vector<PartDrop> tempDetails = {};
     };
 
+    /// Of the selected car's part.
+    static int IndexOf(int id);
     std::span<int> CurrentSet();
-    void ShowPositions();
+    bool IsFitted(int id);
+    void MendLoadedParts();
+    void ShowPositionLocks();
     void ShowPosition(int icon, int id);
     void Remove(std::span<int> set, int position);
     void CheckEquip();
     void ShowCard(SlotDetail& card) const;
+    void AddCard(int id);
     void DestroyCards();
+    PartDrop GiveNewPart(int index);
+    PartDrop GiveCards(int index, int bonus);
+    bool IsLastRoll() const;
     bool NeedsCards(int index) const;
     void SaveSets();
     void SaveProgress();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Animation/Animation.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Ui/Label.h"
 #include "Engine/Ui/Slider.h"
 
@@ -27,6 +28,7 @@ public:
     std::array<Colour, 3> progressColor;
     Ref<Node> noDet, noMoney, levelUpBut, equip, unEquip, locker, upSkillActive, freeModBut;
     Ref<Animation> stripSlot;
+    Ref<AudioSource> refusal;
 
     void UpDetail();
     void Equip();
@@ -34,9 +36,10 @@ public:
     void GetFreePart(int type);
 
     void UpdateSlot(bool isOwned, int level, int curProgress);
-    void NoMoney() { Run(Notice(noMoney)); }
-    void NoDet() { Run(Notice(noDet)); }
+    void NoMoney() { Warn(noMoney); }
+    void NoDet() { Warn(noDet); }
 
 private:
+    void Warn(Ref<Node> notice);
     Sequence Notice(Ref<Node> notice);
 };

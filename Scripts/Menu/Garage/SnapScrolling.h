@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Engine/Animation/Animation.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Scene/Behaviour.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Label.h"
 #include "Scripts/Game/Campaign.h"
@@ -19,6 +21,9 @@ public:
     /// A trial has just been granted; the timers store its time and clear this.
     static inline bool& isFreeCar = LaunchScoped(false);
 
+    /// The states of `Stored::TryCar`.
+    enum Trial { NoTrial, TrialGranted, TrialOver };
+
     /// One stat bar: its cells, and how many of them each car lights.
     struct StatBar {
         std::vector<Ref<Image>> cells;
@@ -28,6 +33,7 @@ public:
     std::array<Template, CarCount> previews;
     int carOffset = 0;
     float snapSpeed = 0;
+    Ref<AudioSource> swipeSound;
     /// The clips of a car that settles, by the way that it came.
     std::array<std::string_view, 2> acMove;
     StatBar defence, speed, power;
@@ -62,7 +68,8 @@ public:
 
     void TryCarActivate();
     void TryCarActivated();
-    /// At the start of a race: counts it against the selected car's trial, if that car is on one.
+    /// At the start of a race: counts it against the selected car's trial, if that car is on one. The selection
+    /// no longer changes after this.
     void UseTrial();
 
 private:
@@ -73,19 +80,21 @@ private:
     void Snap();
 
     bool IsEarned(int car) const;
+    bool IsUnlocked(int car) const;
     void CheckCars(int car);
     void ShowHideCarSets(bool active);
-    void ShowSelectedCar();
+    void GetCarChar(int car);
+    void CheckCarB();
 
     void InitTryCar();
     void CheckFreeCarTime();
+    void ShowCoolDown();
 
     std::array<float, CarCount> carsPos{};
     int oldSelectedCarId = 0, oldCarID = 0;
     float oldPos = 0, oldPosCar = 0;
     bool isRight = false, isLeft = false, isScrolling = false, startScroll = false, isCarAnim = false;
-    bool carSetsInactive = false;
+    bool carSetsInactive = false, isRaceStarting = false;
     std::array<bool, CarCount> tryCar{};
-    bool isCoolDownCar = false;
     float timeRemCar = 0;
 };
