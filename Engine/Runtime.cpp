@@ -1,7 +1,7 @@
 #include "Engine/Runtime.h"
 
-#include "Engine/Audio/Audio.h"
 #include "Engine/Animation/Animation.h"
+#include "Engine/Audio/Audio.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Graphics/Particles.h"
 #include "Engine/Physics/Physics.h"

@@ -57,7 +57,9 @@ struct Rect {
     /// What the two have in common; it may be empty.
     Rect Within(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
     /// In fractions of `whole`, as `At` takes them.
-    Rect ShareOf(const Rect& whole) const { return {(min - whole.min) / whole.Size(), (max - whole.min) / whole.Size()}; }
+    Rect ShareOf(const Rect& whole) const {
+        return {(min - whole.min) / whole.Size(), (max - whole.min) / whole.Size()};
+    }
     bool operator==(const Rect&) const = default;
     bool Contains(Vec2 point) const {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;

@@ -37,9 +37,8 @@ void Stage::Draw(DrawList& list, Vec2 screen) {
     camera = {};
     GatherWorld(*Scene::Root(), {});
     if (camera) {
-        std::ranges::stable_sort(world, {}, [](const Item& item) {
-            return std::pair(item.drawable->order, -item.place.z);
-        });
+        std::ranges::stable_sort(world, {},
+                                 [](const Item& item) { return std::pair(item.drawable->order, -item.place.z); });
         Painter view = WorldPainter(&list, screen);
         for (const Sprite sprite : SpriteTable::TakePreloads()) view.Ready(sprite, 1 / PixelsPerUnit);
         for (const auto& [drawable, place] : world) {
@@ -83,7 +82,8 @@ void Stage::DrawInterface(const Node& node, const Place& place, const Painter& o
 
 void Stage::Rehearse(Vec2 screen) {
     const Painter painter = camera ? WorldPainter(nullptr, screen) : CanvasPainter(nullptr, screen);
-    RehearseBelow(*Scene::Root(), {}, painter, screen, atlas.PixelCount() + size_t(RehearsalRoom * screen.x * screen.y));
+    RehearseBelow(*Scene::Root(), {}, painter, screen,
+                  atlas.PixelCount() + size_t(RehearsalRoom * screen.x * screen.y));
 }
 
 void Stage::RehearseBelow(const Node& node, const Transform& toWorld, Painter painter, Vec2 screen, size_t pixelLimit) {

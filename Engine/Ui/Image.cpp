@@ -18,7 +18,8 @@ void DrawPatch(Painter& painter, const Image& image, const Rect& source, const R
     const Rect shown = box.Within(window);
     if (shown.IsEmpty()) return;
     const Rect share = shown.ShareOf(box);
-    painter.Patch(image.sprite, {source.At(share.min), source.At(share.max)}, shown, scale, {image.colour, image.glows});
+    painter.Patch(image.sprite, {source.At(share.min), source.At(share.max)}, shown, scale,
+                  {image.colour, image.glows});
 }
 
 void DrawSliced(Painter& painter, const Image& image, const Rect& box, Vec2 lowBorder, Vec2 highBorder) {

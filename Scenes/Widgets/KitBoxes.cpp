@@ -41,7 +41,9 @@ Sprite IconSprite(std::string_view name) { return std::string("Ui/Icons/").appen
 
 Ref<Image> Icon(Ref<Node> parent, std::string_view name, Place place) { return Art(parent, IconSprite(name), place); }
 
-Ref<Node> Panel(Ref<Node> parent, Place place) { return Group(parent, "Panel", place)->Add<Image>("Ui/Kit/panel")->node; }
+Ref<Node> Panel(Ref<Node> parent, Place place) {
+    return Group(parent, "Panel", place)->Add<Image>("Ui/Kit/panel")->node;
+}
 
 Ref<Node> Well(Ref<Node> parent, Place place) { return Art(parent, "Ui/Kit/well", place)->node; }
 

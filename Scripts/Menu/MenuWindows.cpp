@@ -56,7 +56,7 @@ void Menu::OpenChamp(bool open) {
     //@ championship->sortRating.clear(); championship->sortCountry.clear();
     if (!open) return;
     //@ (Stored::Profile.Get() == Stored::Yes ? championship->playerRatingInfo :
-    //championship->createInfo)->SetActive(true);
+    // championship->createInfo)->SetActive(true);
     //@ championship->LoadRating();
 }
 

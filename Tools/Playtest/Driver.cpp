@@ -7,8 +7,7 @@
 #include "Tools/Playtest/PacedNetwork.h"
 #include "Tools/Playtest/Sight.h"
 
-Driver::Driver(DriverOptions chosen)
-    : options(std::move(chosen)), profile(options.profile) {
+Driver::Driver(DriverOptions chosen) : options(std::move(chosen)), profile(options.profile) {
     device.screenSize = options.size;
     device.language = options.language;
     device.utcSeconds = double(options.utc);
@@ -69,7 +68,8 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
 }
 
 void Driver::Await(const std::string& control, float seconds) {
-    if (!WaitUntil([&] { return IsReachable(control); }, seconds)) throw CommandError(control + " did not come in reach");
+    if (!WaitUntil([&] { return IsReachable(control); }, seconds))
+        throw CommandError(control + " did not come in reach");
 }
 
 bool Driver::Hold(const std::string& control, bool isDown) {

@@ -65,7 +65,8 @@ std::vector<std::string> ReachableControls() {
     std::vector<std::string> reachable;
     for (const auto& control : ShownControls()) {
         const auto names = control->Names();
-        if (!names.empty() && PointOf(*control, Scrolling::Undo)) std::ranges::copy(names, std::back_inserter(reachable));
+        if (!names.empty() && PointOf(*control, Scrolling::Undo))
+            std::ranges::copy(names, std::back_inserter(reachable));
     }
     return reachable;
 }

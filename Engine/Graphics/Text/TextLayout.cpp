@@ -82,7 +82,8 @@ Vec2 Extent(const std::vector<Line>& lines) {
 
 /// Japanese has no spaces: it breaks almost anywhere, but for the marks that cling to a neighbour.
 bool MayBreak(char32_t before, char32_t after) {
-    constexpr std::u32string_view NeverFirst = U"、。，．・：；！？）」』】ー〜…々ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.:;!?)%";
+    constexpr std::u32string_view NeverFirst =
+        U"、。，．・：；！？）」』】ー〜…々ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.:;!?)%";
     constexpr std::u32string_view NeverLast = U"（「『【(";
     constexpr char32_t FirstJapanese = 0x3000;
     if (NeverFirst.find(after) != Line::npos || NeverLast.find(before) != Line::npos || after == ' ') return false;
