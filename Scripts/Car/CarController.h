@@ -6,14 +6,15 @@
 
 #include "Engine/Core/Phrase.h"
 #include "Engine/Graphics/Sprite.h"
-#include "Engine/Physics/Joints.h"
 #include "Engine/Scene/Behaviour.h"
+#include "Scripts/Car/Chassis.h"
 #include "Scripts/Car/PartType.h"
 
 class AudioSource;
 class Boost;
-class Particles;
+class ModDetails;
 class Picture;
+class SaveLoadManager;
 
 /// The player's car in a race, on its main body: loadout, drive, nitro, health, arms, wreck and finish.
 class CarController : public Manager<CarController> {
@@ -46,6 +47,8 @@ public:
     Ref<Body> balanceGas;
     Ref<Boost> carBoost;
     uint32_t mapLayer = 0;
+    Ref<SaveLoadManager> saveLoadManager;
+    Ref<ModDetails> modDetails;
 
     /// By colour number. Only some models have a painted wheel.
     std::vector<Sprite> colors, specWheels;
@@ -55,7 +58,7 @@ public:
     Ref<Node> mods;
     Ref<Particles> dust, smokeLight, smokeDark, flameDestroy;
     Ref<AudioSource> carSound;
-    Phrase causeVictory, causeDefeat;
+    Phrase causeVictory, causeDefeat, cardesText;
 
     Template rocket, mine;
     /// Where rockets and mines leave the car.
@@ -64,7 +67,7 @@ public:
     bool isStartRace = false, isPond = false, boostActive = false;
     /// Wrecked and waiting for a revive; wrecked at least once in this race.
     bool isWaiting = false, isCrash = false;
-    /// Raised for as long as the car is past the finish, and lowered by each step that handles it.
+    /// It has reached the finish, and brakes from then on.
     bool isFinish = false;
     bool endRace = false, isShowResult = false;
 
@@ -86,6 +89,8 @@ public:
     void ResCar();
     void StartRocket();
     void StartMine();
+    /// Brings the rocket button's count and its empty look up to date.
+    void ShowRockets();
 
     /// The one way to hurt the car.
     void TakeDamage(float amount);
@@ -103,12 +108,17 @@ public:
     Ref<Particles> Effect(EffectGroup group, int index) const;
     /// Whether the nitro button is held, and the store lets the nitro burn.
     bool WantsNitro() const;
+    /// The body cannot turn while it touches nothing, unless the player tilts it or a crane holds it.
+    void LockRotation(bool isLocked);
 
 private:
+    static constexpr float IdlePitch = 0.65f;
+
     // The loadout.
     void GetBalance();
     void GetColor();
     void GetDetails();
+    void GetRockets();
     void GetUpgrade();
 
     // The drive.
@@ -117,7 +127,6 @@ private:
     void Tilt();
     void KickWithNitro();
     void TuneEngine();
-    void UseMotors(bool isOn, size_t jointCount);
     void CountFlips();
     void CheckStuck();
     void ShowResButton();
@@ -126,26 +135,25 @@ private:
     void ShowSpeed();
     void ShowSpeedInd();
     void ShowNitro();
-    void ShowRockets();
     void OpenLessons();
 
     void BurnNitro();
+    void LightNitro();
+    void PutOutNitro();
     void StopBoostSound();
     void StartRepRockets();
     void RepRockets();
 
     // Wreck and finish.
-    void ShowSmoke();
     Sequence CreateShield(float sc);
     void DetectWreck();
     Sequence RescueCar();
+    void AnnounceWreck();
     void HandleFinish();
     void GetFinishResult();
     Sequence FinishScene();
 
-    /// The front wheel's, then those of the rear wheels.
-    std::vector<Ref<WheelJoint>> wheelJoints;
-    Motor frontWheel, backWheel, backWheel2;
+    Motors motors;
     Vec2 startPosition{0};
     float rotation = 0, angleCar = 0;
     /// The throttle's present motor speed, and the rate at which it follows `maxSpeed`.

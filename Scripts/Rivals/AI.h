@@ -3,20 +3,17 @@
 #include <vector>
 
 #include "Engine/Graphics/Sprite.h"
-#include "Engine/Physics/Joints.h"
 #include "Engine/Scene/Behaviour.h"
+#include "Scripts/Car/Chassis.h"
 
 class AudioSource;
 class BoostRival;
-class Particles;
+class Image;
 class Picture;
 
 /// A rival's driver, on its main body. `instance` is the first rival of the race: in a duel, the boss.
 class AI : public Manager<AI> {
 public:
-    /// The travel of the health bar's fill, from full to empty.
-    static constexpr float HealthBarLength = 2.53f;
-
     bool isBoss = false;
     /// A factor on the damage that it deals to the player.
     float damCor = 1;
@@ -29,9 +26,8 @@ public:
     /// By colour number. Only some models have a painted wheel.
     std::vector<Sprite> carColors, specWheels;
     Ref<Picture> carColor, carSpecWheel;
-    /// The health bar, whose child 0 is the fill.
-    Ref<Node> sliderHealth;
-    Ref<Node> slowEffect;
+    Ref<Node> sliderHealth, slowEffect;
+    Ref<Image> healthFill;
     Ref<Particles> dust, smokeLight, smokeDark, flameDestroy;
     Ref<AudioSource> carSound, rivalKill;
 
@@ -42,7 +38,7 @@ public:
     bool isStartRace = false, isGasPush = false, grounded = false, isBoost = false;
     /// Wrecked.
     bool isDestr = false;
-    /// It has fallen into a pit and is being put back.
+    /// A pit has put it back on the track, which happens once in a race.
     bool isPond = false;
 
     void OnCreate() override;
@@ -56,38 +52,40 @@ public:
     void StartMine();
     /// The boost that an accelerator strip gives.
     void StartAccel();
-    bool IsBoosting() const { return isBoost && !isDestr && isStartRace; }
+    bool IsBoosting() const { return isBoost && isStartRace && !isDestr && !isFinish; }
 
 private:
     void ApplyStage();
     void ApplyCarTier();
 
     void ShowNitro();
+    void FollowPlayer();
     void Drive();
+    void PushWithNitro();
     void TuneEngine();
-    void UseMotors(bool isOn, size_t jointCount);
     void CheckStuck();
     bool LiesOnItsRoof() const;
     void RecoveryMove();
     void Recovery();
+    void SetUpright(Vec2 lift);
 
     void StartBoost();
-    Sequence StopBoost(float time);
+    Sequence BoostFor(float time);
     void StartRocket();
     Sequence StartRocketB(int freq);
 
     Sequence ShowHealth();
-    void ShowSmoke();
     void Wreck();
     void CheckTaskAchieve();
 
-    /// The front wheel's, then those of the rear wheels.
-    std::vector<Ref<WheelJoint>> wheelJoints;
-    Motor frontWheel, backWheel, backWheel2;
+    Motors motors;
     float maxSpeedT = 0, angleCar = 0, rotation = 0;
     /// The share of its speed that it keeps while far ahead of the player.
     float spdCor = 1;
     /// Extra seconds of boost from an accelerator strip.
     float corNitro = 0;
+    /// It is well past the finish, and pulls up before the track ends.
+    bool isFinish = false;
+    /// A recovery from its roof, or from being stuck, is pending.
     bool isRec = false, isRecMove = false;
 };
