@@ -33,6 +33,7 @@ inline constexpr std::string_view Rocket = "Rocket";
 inline constexpr std::string_view RocketBack = "RocketBack";
 inline constexpr std::string_view CamExplosion = "CamExplosion";
 inline constexpr std::string_view TakeEffect = "TakeEffect";
+inline constexpr std::string_view BoxNotice = "BoxNotice";
 inline constexpr std::string_view ExtraTake = "ExtraTake";
 inline constexpr std::string_view Pause = "Pause";
 inline constexpr std::string_view Fall = "Fall";
