@@ -8,6 +8,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Scripts/Car/CarController.h"
 #include "Scripts/DynamicObj/ZombieBlood.h"
+#include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/Progress.h"
 #include "Scripts/Game/SaveLoadManager.h"
 #include "Scripts/Game/Settings.h"
@@ -18,11 +19,11 @@
 namespace {
 
 constexpr std::array<std::optional<Vec2>, Ragdoll::KindCount> SpineOffsets{
-    Vec2(0.01f, 0.01f),  Vec2(-0.36f, 11.74f), Vec2(0.25f, 12.28f), Vec2(1.59f, 12.97f),  Vec2(-0.14f, 13.08f),
-    Vec2(0.21f, 12.14f), Vec2(0.5f, 12.07f),   std::nullopt,        Vec2(0.67f, 6.09f),   Vec2(-0.18f, 10.87f),
-    Vec2(3.01f, 16.67f), Vec2(2.57f, 12.94f),  Vec2(2.9f, 11.01f),  Vec2(3.77f, 12.59f),  Vec2(0.18f, 8.95f),
+    Vec2(0.01f, 0.01f),   Vec2(-0.36f, 11.74f), Vec2(0.25f, 12.28f), Vec2(1.59f, 12.97f), Vec2(-0.14f, 13.08f),
+    Vec2(0.21f, 12.14f),  Vec2(0.5f, 12.07f),   std::nullopt,        Vec2(0.67f, 6.09f),  Vec2(-0.18f, 10.87f),
+    Vec2(3.01f, 16.67f),  Vec2(2.57f, 12.94f),  Vec2(2.9f, 11.01f),  Vec2(3.77f, 12.59f), Vec2(0.18f, 8.95f),
     Vec2(-1.05f, 10.33f), Vec2(-0.39f, 10.58f), Vec2(2.43f, 10.24f), Vec2(1.08f, 8.98f),  Vec2(0.23f, 9.13f),
-    Vec2(2.38f, 7.42f),  Vec2(3.51f, 7.5f),    Vec2(2.08f, 6.95f)};
+    Vec2(2.38f, 7.42f),   Vec2(3.51f, 7.5f),    Vec2(2.08f, 6.95f)};
 
 constexpr int HeaviestSpine = 3;
 constexpr float ShotPerKilogram = 25, RiotShotPerKilogram = 15;
@@ -40,7 +41,8 @@ std::optional<Vec2> Ragdoll::SpineOffset(int kind) {
 
 void Ragdoll::OnCreate() {
     ToggleRagdoll(false);
-    const int defence = SaveLoadManager::instance->dataLoad.upDefence[size_t(SnapScrolling::selectedCarID)];
+    const int defence =
+        GameManager::instance->saveLoadManager->dataLoad.upDefence[size_t(SnapScrolling::selectedCarID)];
     for (const auto& spine : {spine1, spine2}) {
         if (spine) spine->Get<Body>()->SetMass(spine->Get<Body>()->Mass() * float(HeaviestSpine - defence));
     }

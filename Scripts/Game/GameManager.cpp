@@ -9,6 +9,7 @@
 #include "Scripts/Car/CarController.h"
 #include "Scripts/Car/CliffZone.h"
 #include "Scripts/Car/RivalCollisions.h"
+#include "Scripts/DynamicObj/Ragdoll.h"
 #include "Scripts/Game/CameraMoving.h"
 #include "Scripts/Game/Clips.h"
 #include "Scripts/Game/LoadScene.h"
@@ -37,8 +38,8 @@ void ForgetLastRace() {
     GameManager::isShowResult = false;
     CliffZone::isLava = false;
     //@ Crane::isCraneActivate = false;
-    //@ Ragdoll::countShoot = Ragdoll::raceKillCount = 0;
-    //@ Ragdoll::isLimitShit = Ragdoll::isDirty = false;
+    Ragdoll::countShoot = Ragdoll::raceKillCount = 0;
+    Ragdoll::isLimitShit = Ragdoll::isDirty = false;
     DestroyObj::countBox = BarrelDestroy::countBarrel = 0;
 }
 

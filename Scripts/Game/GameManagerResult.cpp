@@ -6,6 +6,7 @@
 #include "Engine/Services/Device.h"
 #include "Scripts/Car/CarController.h"
 #include "Scripts/Car/RivalCollisions.h"
+#include "Scripts/DynamicObj/Ragdoll.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/Progress.h"
 #include "Scripts/Game/RaceManager.h"
@@ -80,7 +81,7 @@ void GameManager::ShowResult(float startPos, float endPos, std::string title) {
 }
 
 void GameManager::BookRows(float startPos, float endPos) {
-    const int kills = 0;  //@ Ragdoll::raceKillCount
+    const int kills = Ragdoll::raceKillCount;
     const int objects = DestroyObj::countBox;
     const int rivals = RaceManager::instance->countDestr;
     const bool isBehind = int(endPos) < int(startPos);
