@@ -57,11 +57,16 @@ inline IntEntry Achiev(int id) { return IntEntry(Numbered("Achiev", id)); }
 
 // Daily tasks.
 inline IntEntry Task(int kind) { return IntEntry(Numbered("Task", kind + 1)); }
+inline IntEntry TaskCheck(int kind) { return IntEntry(Numbered("TaskCheck", kind + 1)); }
+inline IntEntry TaskID(int kind) { return IntEntry(Numbered("TaskID", kind)); }
+inline const StringEntry TasksExist{"TasksExist"};
+inline const IntEntry TotalTask{"TotalTask"};
 
 // Loot boxes and cool-downs.
 
 // Championship.
 inline const StringEntry PlayerName{"PlayerName"}, Profile{"Profile"};
+inline const IntEntry PlayerFlag{"PlayerFlag"};
 
 // Badges.
 inline const IntEntry NotifyChest{"NotifyChest"}, NotifyTask{"NotifyTask"}, NotifyPaint{"NotifyPaint"},
