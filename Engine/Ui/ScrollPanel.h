@@ -16,6 +16,8 @@ public:
     /// Moves the content so that a node in it is in the middle, as far as it can.
     void Reveal(const Node& item);
     void Turn(float notches);
+    /// Ends the glide that follows a drag.
+    void Halt() { speed = 0; }
 
     std::vector<std::string> Names() const override { return {}; }
     void OnPress(Vec2 point) override;

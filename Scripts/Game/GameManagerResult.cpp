@@ -15,6 +15,7 @@
 #include "Scripts/Game/Settings.h"
 #include "Scripts/Game/Stored.h"
 #include "Scripts/Map/DestroyObj.h"
+#include "Scripts/Menu/Rewards/LootBox.h"
 #include "Scripts/System/BuildSettings.h"
 
 namespace {
@@ -157,7 +158,7 @@ void GameManager::OpenResultWin(bool isVictory) {
 
 void GameManager::Celebrate() {
     Run(GetFireworks());
-    //@ LootBox::isVictory = true;
+    LootBox::isVictory = true;
     RaceManager::instance->place = 0;
     Progress::Count(Achiev::RacesWon);
     Progress::Count(TaskKind::Wins);

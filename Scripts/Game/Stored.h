@@ -63,6 +63,13 @@ inline const StringEntry TasksExist{"TasksExist"};
 inline const IntEntry TotalTask{"TotalTask"};
 
 // Loot boxes and cool-downs.
+inline IntEntry Loot(int slot) { return {Numbered("Loot", slot + 1), 0, 0, 2}; }
+/// The coins of an opened chest, until they have been paid.
+inline const IntEntry LootCoin{"LootCoin"};
+inline TimeEntry TimeBox(int slot) { return TimeEntry(Numbered("TimeBox", slot)); }
+inline TimeEntry TimeReward(int slot) { return TimeEntry(Numbered("TimeReward", slot)); }
+inline const TimeEntry TimeChange{"TimeChange"}, FreeBoxTime{"FreeBoxTime"}, FreeCoinTime{"FreeCoinTime"},
+    FreeCarTime{"FreeCarTime"};
 
 // Championship.
 inline const StringEntry PlayerName{"PlayerName"}, Profile{"Profile"};

@@ -5,6 +5,7 @@
 #include "Scripts/Game/RaceManager.h"
 #include "Scripts/Game/Sound.h"
 #include "Scripts/Game/Stored.h"
+#include "Scripts/Menu/Rewards/LootBox.h"
 
 namespace {
 
@@ -28,8 +29,7 @@ void Tutorial::OnStart() {
     }
     if (Stored::FirstGas.Get() == Stored::Yes && !Stored::TankUpgrade.Exists()) {
         // The loot box of a won race has its moment first.
-        float delay = 0;
-        //@ const float delay = LootBox::isVictory ? 1.75f : 0;  (in place of the line above)
+        const float delay = LootBox::isVictory ? LootBox::PopupTime : 0;
         CallAfter(&Tutorial::TankUpgrade, delay);
     }
     if (Stored::PP.Get() == "Accept" && !Stored::FirstGo.Exists()) Go(true);

@@ -7,11 +7,10 @@
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Label.h"
 #include "Scripts/Game/Campaign.h"
+#include "Scripts/Menu/Rewards/ChestParams.h"
 
 class SaveLoadManager;
 class SlotDetail;
-
-enum class ChestKind { Ordinary, Rarity, Epic, Legendary };
 
 /// What one roll gave.
 struct PartDrop {
