@@ -11,6 +11,8 @@
 #include "Scripts/Menu/Garage/SnapScrolling.h"
 #include "Scripts/Menu/Garage/StartBooster.h"
 #include "Scripts/Menu/Garage/Upgrade.h"
+#include "Scripts/Menu/Rewards/LootBox.h"
+#include "Scripts/Menu/Rewards/Shop.h"
 #include "Scripts/System/BuildSettings.h"
 
 namespace {
@@ -28,17 +30,22 @@ void GrantInRace() {
 
 /// False when neither of the shop's free rewards is pending.
 bool GrantShopReward() {
-    //@ if (std::exchange(Shop::instance->isBoxReward, false)) { Shop::instance->GetFreeBox(); return true; }
-    //@ if (std::exchange(Shop::instance->isCoinReward, false)) { Shop::instance->GetFreeCoin(); return true; }
-    return false;
+    if (std::exchange(Shop::instance->isBoxReward, false)) {
+        Shop::instance->GetFreeBox();
+    } else if (std::exchange(Shop::instance->isCoinReward, false)) {
+        Shop::instance->GetFreeCoin();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void GrantOtherRewards() {
     //@ if (Tasks::curAdQuest != 5) Tasks::instance->GetAdQuestShown(std::exchange(Tasks::curAdQuest, 5));
     if (StartBooster::instance->isGetPower) StartBooster::instance->ShownPower();
     if (StartBooster::instance->isGetDefence) StartBooster::instance->ShownDefence();
-    //@ if (LootBox::freeOpen != 10) LootBox::instance->OpenAdFreeBox(LootBox::freeOpen);
-    //@ if (LootBox::additDet) LootBox::instance->GetAdditDetailB();
+    if (LootBox::freeOpen != LootBox::NoSlot) LootBox::instance->OpenAdFreeBox(LootBox::freeOpen);
+    if (LootBox::additDet) LootBox::instance->GetAdditDetailB();
     if (SnapScrolling::isTryCar) SnapScrolling::instance->TryCarActivated();
     if (SlotDetail::freeId != 0) SlotDetail::GetFreePartB(SlotDetail::freeId);
     if (std::exchange(CarColors::isFreeSkin, false)) CarColors::instance->GetFreeSkin();

@@ -13,6 +13,7 @@
 #include "Scripts/Game/Tutorial.h"
 #include "Scripts/Menu/Garage/ModDetails.h"
 #include "Scripts/Menu/Garage/SnapScrolling.h"
+#include "Scripts/Menu/Rewards/Shop.h"
 #include "Scripts/System/BuildSettings.h"
 
 namespace {
@@ -38,7 +39,7 @@ void Menu::OnStart() {
 void Menu::OnFrame() {
     if (!Input::WentDown(Key::Escape) || Clock::IsHeld()) return;
     if (isShopOpen) {
-        //@ Shop::instance->CloseShopMenu();
+        Shop::instance->CloseShopMenu();
     } else {
         exitBackWin->SetActive(true);
         Settings::PlayOnce(audioSource, click[BackClick]);

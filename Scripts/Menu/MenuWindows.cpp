@@ -8,6 +8,7 @@
 #include "Scripts/Menu/Garage/ModDetails.h"
 #include "Scripts/Menu/Garage/SnapScrolling.h"
 #include "Scripts/Menu/Menu.h"
+#include "Scripts/Menu/Rewards/Shop.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ Sequence Menu::DPS() {
 void Menu::BackPanelsShow() { SnapScrolling::instance->ShowBackPanels(true); }
 
 void Menu::OpenShop(bool open) {
-    //@ Shop::instance->OpenShop(3);
+    Shop::instance->OpenShop(Shop::AtStart);
     isShopOpen = open;
 }
 

@@ -6,6 +6,7 @@
 #include "Scripts/Game/Stored.h"
 #include "Scripts/Menu/Garage/CarComponent.h"
 #include "Scripts/Menu/Garage/SnapScrolling.h"
+#include "Scripts/Menu/Rewards/TimerManager.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void SnapScrolling::InitTryCar() {
 }
 
 void SnapScrolling::CheckFreeCarTime() {
-    //@ timeRemCar = TimerManager::instance->UpdateFreeCarCoolDown();
+    timeRemCar = TimerManager::instance->UpdateFreeCarCoolDown();
     ShowCoolDown();
 }
 
@@ -103,7 +104,7 @@ void SnapScrolling::TryCarActivated() {
     GetLockCar();
     isFreeCar = true;
     timeRemCar = float(carTimer);
-    //@ TimerManager::instance->UpdateServerTime();
+    TimerManager::instance->UpdateServerTime();
     Stored::AttemptCar(selectedCarID).Set(1);
     Stored::TryCar(selectedCarID).Set(TrialGranted);
     Store::Save();

@@ -14,6 +14,7 @@
 #include "Scripts/Menu/Garage/CarComponent.h"
 #include "Scripts/Menu/Garage/SnapScrolling.h"
 #include "Scripts/Menu/Menu.h"
+#include "Scripts/Menu/Rewards/Shop.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ void Upgrade::CloseAplyUpgrade() {
     } else if (Resources::money >= *price) {
         Resources::instance->ChangeMoney(-*price);
     } else {
-        //@ Shop::instance->OpenShop(1);
+        Shop::instance->OpenShop(Shop::AtCoins);
         return;
     }
     Raise(Level(curUp) + 1);

@@ -8,6 +8,7 @@
 #include "Scripts/Game/Resources.h"
 #include "Scripts/Game/Settings.h"
 #include "Scripts/Menu/Menu.h"
+#include "Scripts/Menu/Profile/SubMenu.h"
 #include "Scripts/Menu/Rewards/LootBox.h"
 #include "Scripts/Menu/Rewards/ShopScrolling.h"
 #include "Scripts/Menu/Rewards/TimerManager.h"
@@ -28,7 +29,16 @@ void Offer(const Shop::TradeWindow& window, Sprite picture, int price) {
 
 }  // namespace
 
-void Shop::OnStart() { isUpdateFreeBox = isUpdateFreeCoin = true; }
+void Shop::OnStart() {
+    freeBox.watchAd = subMenu->watchAd[SubMenu::FreeChest];
+    freeBox.timerAd = subMenu->timerAd[SubMenu::FreeChest];
+    freeBox.timerGarage = subMenu->timerGarage[0];
+    freeCoin.watchAd = subMenu->watchAd[SubMenu::FreeCoins];
+    freeCoin.timerAd = subMenu->timerAd[SubMenu::FreeCoins];
+    freeCoin.timerGarage = subMenu->timerGarage[1];
+    freeCoin.subIcon = subMenu->subIcon[0];
+    isUpdateFreeBox = isUpdateFreeCoin = true;
+}
 
 void Shop::OnFrame() {
     freeBox.CountDown(Clock::UnscaledFrameTime());

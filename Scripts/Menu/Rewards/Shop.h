@@ -12,6 +12,7 @@
 class Animation;
 class AudioSource;
 class ShopScrolling;
+class SubMenu;
 class TimerManager;
 
 /// Trades gems for coins and chests, and gives a chest and coins for videos.
@@ -58,6 +59,7 @@ public:
 
     Ref<TimerManager> dtc;
     Ref<ShopScrolling> shopScrolling;
+    Ref<SubMenu> subMenu;
     Ref<Node> shopWin;
     Ref<Animation> transLobby;
     Ref<AudioSource> audioSource;
