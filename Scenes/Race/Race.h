@@ -19,6 +19,8 @@ SceneRecipe RaceScene();
 void BuildCamera(const Race& race);
 void BuildSkies(const Race& race);
 void BuildCars(const Race& race);
+/// Keeps apart the physics layers that never meet.
+void SeparateLayers();
 void BuildSounds(const Race& race);
 void BuildHud(const Race& race);
 void BuildControls(const Race& race);

@@ -37,13 +37,15 @@ ParticleStyle Flames() {
     return {.sprites = {"Effects/flame"},
             .rate = 40,
             .life = {0.35f, 0.6f},
-            .speed = {1.5f, 3.2f},
+            .speed = {0.05f, 0.2f},
             .size = {0.8f, 1.4f},
-            .angle = {-12, 12},
-            .cone = 10,
+            // They rise by their own lift and point the way they go, so they stand upright on an overturned car too.
+            .angle = {-100, -80},
             .area = {2.2f, 0.4f},
+            .gravity = {0, 12},
             .growth = 0.25f,
-            .last = {1, 0.5f, 0.3f, 0.6f}};
+            .last = {1, 0.5f, 0.3f, 0.6f},
+            .pointsAlongPath = true};
 }
 
 ParticleStyle Sparks(int count) {

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "Engine/Scene/Node.h"
+
+Template RocketTemplate(bool isRival);
+Template MineTemplate(bool isRival);
