@@ -34,6 +34,8 @@ Phrase::Phrase() {
 
 const std::string& Phrase::Now() const { return (*this)[selected]; }
 
+std::string Phrase::With(int number) const { return fmt::format(fmt::runtime(Now()), number); }
+
 Phrase Text(std::string_view key) {
     static const auto tables = LoadTables();
     const auto found = tables.find(key);

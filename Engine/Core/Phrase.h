@@ -17,6 +17,8 @@ public:
     const std::string& operator[](int language) const { return table->at(size_t(language)); }
     /// In the selected locale.
     const std::string& Now() const;
+    /// The same, with `number` in place of its "{}".
+    std::string With(int number) const;
 
 private:
     const Table* table;

@@ -11,6 +11,7 @@
 #include "Scripts/Menu/Garage/SnapScrolling.h"
 #include "Scripts/Menu/Garage/StartBooster.h"
 #include "Scripts/Menu/Garage/Upgrade.h"
+#include "Scripts/Menu/Profile/Tasks.h"
 #include "Scripts/Menu/Rewards/LootBox.h"
 #include "Scripts/Menu/Rewards/Shop.h"
 #include "Scripts/System/BuildSettings.h"
@@ -41,7 +42,9 @@ bool GrantShopReward() {
 }
 
 void GrantOtherRewards() {
-    //@ if (Tasks::curAdQuest != 5) Tasks::instance->GetAdQuestShown(std::exchange(Tasks::curAdQuest, 5));
+    if (Tasks::curAdQuest != Tasks::NoAdQuest) {
+        Tasks::instance->GetAdQuestShown(std::exchange(Tasks::curAdQuest, Tasks::NoAdQuest));
+    }
     if (StartBooster::instance->isGetPower) StartBooster::instance->ShownPower();
     if (StartBooster::instance->isGetDefence) StartBooster::instance->ShownDefence();
     if (LootBox::freeOpen != LootBox::NoSlot) LootBox::instance->OpenAdFreeBox(LootBox::freeOpen);

@@ -15,6 +15,7 @@
 #include "Scripts/Game/Settings.h"
 #include "Scripts/Game/Stored.h"
 #include "Scripts/Map/DestroyObj.h"
+#include "Scripts/Menu/Championship/Championship.h"
 #include "Scripts/Menu/Rewards/LootBox.h"
 #include "Scripts/System/BuildSettings.h"
 
@@ -62,7 +63,7 @@ void GameManager::ShowResult(float startPos, float endPos, std::string title) {
     curCar->isCrash = false;
     IgnoreRivals(true);
     RaceManager::instance->ShowHealthBars(false);
-    //@ if (Stored::PlayerName.Exists()) Championship::instance->SaveRating(Stored::TotalAchievs.Get());
+    if (Stored::PlayerName.Exists()) Championship::instance->SaveRating(Stored::TotalAchievs.Get());
     Stored::TotalDistance.Add(MetresPerUnit * int(carPos->Position().x));
     Cancel(&GameManager::SaveDistance);
 

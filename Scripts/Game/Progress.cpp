@@ -1,13 +1,15 @@
 #include "Scripts/Game/Progress.h"
 
 #include "Scripts/Game/Stored.h"
+#include "Scripts/Menu/Profile/Achievements.h"
+#include "Scripts/Menu/Profile/Tasks.h"
 
 int Progress::Counter(Achiev id) { return Stored::Achiev(int(id)).Get(); }
 
 void Progress::Set(Achiev id, int value) {
     Stored::Achiev(int(id)).Set(value);
     Store::Save();
-    //@ Achievements::instance->CheckAchiev(int(id), value);
+    Achievements::instance->CheckAchiev(int(id), value);
 }
 
 void Progress::Count(Achiev id) { Set(id, Counter(id) + 1); }
@@ -17,10 +19,10 @@ void Progress::Record(Achiev id, int value) {
 }
 
 void Progress::Set(TaskKind kind, int value) {
-    //@ Tasks: return unless one of Tasks::instance->curTasks has that kind
+    if (!Tasks::instance->IsCurrent(int(kind))) return;
     Stored::Task(int(kind)).Set(value);
     Store::Save();
-    //@ Tasks::instance->CheckTask(int(kind), value);
+    Tasks::instance->CheckTask(int(kind), value);
 }
 
 void Progress::Count(TaskKind kind) { Set(kind, Stored::Task(int(kind)).Get() + 1); }

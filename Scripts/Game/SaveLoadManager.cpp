@@ -2,6 +2,8 @@
 
 #include "Scripts/Menu/Garage/CarColors.h"
 #include "Scripts/Menu/Garage/ModDetails.h"
+#include "Scripts/Menu/Profile/Achievements.h"
+#include "Scripts/Menu/Profile/Tasks.h"
 
 namespace {
 
@@ -75,12 +77,12 @@ void SaveLoadManager::LoadStage() {
 
 void SaveLoadManager::LoadAchievs() {
     if (!Record::Read(achievsLoad)) achievsLoad = {};
-    //@ CopyHead(achievsLoad.achVal, achCollection->achievs);
+    CopyHead(achievsLoad.achVal, achCollection->achievs);
 }
 
 void SaveLoadManager::LoadTasks() {
     if (!Record::Read(tasksLoad)) return;
-    //@ CopyHead(tasksLoad.taskKey, task->rand);
+    CopyHead(tasksLoad.taskKey, task->rand);
 }
 
 void SaveLoadManager::LoadColors() {

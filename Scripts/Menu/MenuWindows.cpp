@@ -4,6 +4,7 @@
 #include "Scripts/Game/Resources.h"
 #include "Scripts/Game/Settings.h"
 #include "Scripts/Game/Stored.h"
+#include "Scripts/Menu/Championship/Championship.h"
 #include "Scripts/Menu/Garage/CarColors.h"
 #include "Scripts/Menu/Garage/ModDetails.h"
 #include "Scripts/Menu/Garage/SnapScrolling.h"
@@ -50,15 +51,13 @@ void Menu::OpenDetails(bool open) {
 
 void Menu::OpenChamp(bool open) {
     if (!Device::Current().IsOnline()) {
-        //@ championship->OpenConnectionErrorWin(true);
+        championship->OpenConnectionErrorWin(true);
         if (open) return;
     }
     MoveWindow(champWin, open, Clips::ShowWin);
-    //@ championship->sortRating.clear(); championship->sortCountry.clear();
     if (!open) return;
-    //@ (Stored::Profile.Get() == Stored::Yes ? championship->playerRatingInfo :
-    // championship->createInfo)->SetActive(true);
-    //@ championship->LoadRating();
+    (Stored::Profile.Get() == Stored::Yes ? championship->playerRatingInfo : championship->createInfo)->SetActive(true);
+    championship->LoadRating();
 }
 
 void Menu::CreateProfile(bool open) { profileWin->SetActive(open); }

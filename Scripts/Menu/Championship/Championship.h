@@ -18,6 +18,9 @@ public:
 
     void AddPlayer(int place, const std::string& name, Sprite country, int score);
     void ClearPlayerSlot();
+
+private:
+    void ShowImages(bool isShown);
 };
 
 /// The rating server's client: registers the player, posts the score and, in the lobby, shows the table.

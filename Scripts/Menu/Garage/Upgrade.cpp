@@ -11,9 +11,11 @@
 #include "Scripts/Game/Settings.h"
 #include "Scripts/Game/Stored.h"
 #include "Scripts/Game/Tutorial.h"
+#include "Scripts/Menu/Championship/Championship.h"
 #include "Scripts/Menu/Garage/CarComponent.h"
 #include "Scripts/Menu/Garage/SnapScrolling.h"
 #include "Scripts/Menu/Menu.h"
+#include "Scripts/Menu/Profile/Achievements.h"
 #include "Scripts/Menu/Rewards/Shop.h"
 
 namespace {
@@ -188,8 +190,8 @@ void Upgrade::ReportMaximum() const {
 
     Progress::Count(Achiev::UpgradesMaxed);
     if (!Stored::PlayerName.Exists()) return;
-    //@ Stored::TotalAchievs.Set(Stored::Achievements.Get() + Achievements::instance->GetTimeAchievPoints());
-    //@ Championship::instance->SaveRating(Stored::TotalAchievs.Get());
+    Stored::TotalAchievs.Set(Achievements::instance->Score());
+    Championship::instance->SaveRating(Stored::TotalAchievs.Get());
 }
 
 void Upgrade::Dismiss() {

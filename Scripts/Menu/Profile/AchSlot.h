@@ -7,6 +7,7 @@
 /// The definition of one achievement.
 struct AchievClass {
     struct Tier {
+        /// Its "{}" stands for the target.
         Phrase description;
         int target = 1, points = 0;
     };
@@ -32,6 +33,6 @@ public:
     /// The points on offer, and what takes their place once the tier is earned.
     Ref<Node> starRew, done;
 
-    /// `earned` tiers have been earned so far.
+    /// `tier` counts from 0; `earned` tiers have been earned so far.
     void Show(const AchievClass& achievement, int tier, int earned, int counter);
 };

@@ -20,6 +20,7 @@ public:
 
     /// The popup has an animation and a sound.
     Ref<Node> achievEarn;
+    Ref<Image> earnIcon;
     Ref<Label> earnName, earnPoints, earnTier;
 
     // The lobby alone has the rest.
@@ -50,6 +51,7 @@ private:
     void ShowAchievEarn(const std::string& achName, int points, const std::string& comp, int val);
     bool IsComplete(int id) const { return achievs[id] >= int(achievements[id].tiers.size()); }
     void Fill(AchSlot& slot, int id, int tier) const;
+    void ShowView(Ref<Node> shown);
 
     /// The counters and the levels' time points as they stood when the scene started.
     std::array<int, Count> achievsVal{};

@@ -50,13 +50,9 @@ public:
     void WatchAdFree(int i);
 
 private:
-    bool IsTimeKnown() const;
     void CheckConnect();
     void ShowTab(int tab);
-    void ShowTitles();
     void LoadProgress();
     void LoadFree();
     void CloseWin();
-
-    int shownTab = TasksTab;
 };

@@ -14,6 +14,7 @@ class TimerManager;
 struct TaskClass {
     /// A `TaskKind`.
     int id = 0;
+    /// Its "{}" stands for the quantity.
     Phrase taskName;
     Sprite icon;
     int quantity = 1;
@@ -33,6 +34,8 @@ struct TaskSlot {
     Ref<Node> changeBut, rewardBut;
     /// The button that skips the wait for a video, and what stands there when that is not on offer.
     Ref<Node> AdQuestBut, questIcon;
+
+    void ShowWait() const;
 };
 
 /// The three daily tasks: their draw, their completion notice and, in the lobby, their rewards and waits.
@@ -71,7 +74,7 @@ public:
     void NewTask(int i);
     void ChangeTask(int i);
     void GetReward(int i);
-    /// Asks for the video that skips a slot's wait; its reward.
+    /// Marks the video that skips a slot's wait as pending; its reward.
     void GetAdQuest(int i);
     void GetAdQuestShown(int i);
     /// The band, 1 to 6, that sets a reward's coins.

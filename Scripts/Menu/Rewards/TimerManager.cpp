@@ -6,6 +6,7 @@
 #include "Engine/Services/Device.h"
 #include "Scripts/Game/Stored.h"
 #include "Scripts/Menu/Garage/SnapScrolling.h"
+#include "Scripts/Menu/Profile/Tasks.h"
 #include "Scripts/Menu/Rewards/LootBox.h"
 #include "Scripts/Menu/Rewards/Shop.h"
 
@@ -79,7 +80,7 @@ void TimerManager::SetLastReceiveRewardTime(int i) { Stamp(Stored::TimeReward(i)
 std::string TimerManager::UpdateCoolDown(int i) {
     if (!HasTime()) return NoTime;
     const int64_t remaining = questTime - (serverTime - Stored::TimeReward(i).Get());
-    //@ if (remaining <= NearlyOver) Tasks::instance->NewTask(i);
+    if (remaining <= NearlyOver) Tasks::instance->NewTask(i);
     return remaining < 60 ? lessMinute.Now() : WaitText(remaining);
 }
 

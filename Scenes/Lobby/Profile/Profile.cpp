@@ -1,0 +1,84 @@
+#include "Scenes/Lobby/Profile/Profile.h"
+
+#include "Scenes/Shell/Reports.h"
+#include "Scenes/Widgets/ConnectionError.h"
+#include "Scripts/Game/SaveLoadManager.h"
+#include "Scripts/Menu/Menu.h"
+#include "Scripts/Menu/Profile/Achievements.h"
+#include "Scripts/Menu/Profile/SubMenu.h"
+#include "Scripts/Menu/Rewards/Shop.h"
+#include "Scripts/Menu/Rewards/TimerManager.h"
+
+using namespace Kit;
+
+namespace {
+
+struct TabPlan {
+    const char *icon, *title;
+    void (*build)(const Lobby&, Ref<Node>);
+};
+
+constexpr std::array<TabPlan, SubMenu::TabCount> Tabs{{{"tasks", "profile.tasks", BuildTasksTab},
+                                                       {"medal", "profile.achievements", BuildAchievementsTab},
+                                                       {"chart", "profile.progress", BuildProgressTab},
+                                                       {"gift", "profile.free", BuildFreeTab}}};
+constexpr float TabHeight = 92;
+
+void AddTab(const Lobby& lobby, Ref<Node> body, int tab) {
+    const auto profile = lobby.managers.Get<SubMenu>();
+    const auto seat = Group(Group(body, "Tabs", Across(Anchor::Top, 0, TabHeight)), "Tab", ProfileColumn(tab, 4));
+    const auto face = Card(seat, Fill());
+    Tappable(face, BIND(profile, SubMenu::OpenSubMenu, tab), Click::Silent);
+    Icon(face, Tabs[tab].icon, At(Anchor::Left, {18, 2}, {66, 66}));
+    profile->subTitle[tab] = Line(face, Text(Tabs[tab].title), 32, Fill(92, 8, 18, 12));
+    profile->subBut[tab] = Pulse(seat, 1.06f);
+
+    // The tab's highlight belongs to its page, so the two show together.
+    const auto page = Hide(Group(body, "Page"));
+    const auto mark = Group(Group(page, "Marks", Across(Anchor::Top, 0, TabHeight)), "Mark", ProfileColumn(tab, 4));
+    Art(mark, "Ui/Kit/frame", Fill(-3), Palette::Amber);
+    profile->subMenu[tab] = page;
+    Tabs[tab].build(lobby, Group(page, "Panel", Fill(0, TabHeight + 16, 0, 0)));
+}
+
+}  // namespace
+
+void BuildProfile(const Lobby& lobby) {
+    Shell::AddReports(lobby.popups, lobby.managers);
+    const auto profile = lobby.managers.Get<SubMenu>();
+    profile->dtc = lobby.managers.Get<TimerManager>();
+    profile->slm = lobby.managers.Get<SaveLoadManager>();
+    profile->achievements = lobby.managers.Get<Achievements>();
+    profile->shop = lobby.managers.Get<Shop>();
+    profile->click = "Sound/tab";
+
+    const PushButton button = TileButton(lobby.Slot(BottomSlot::Profile), Face::Neutral, "profile",
+                                         Text("profile.title"), Fill(), BIND(profile, SubMenu::OpenProfileWin, true));
+    lobby.managers.Get<Menu>()->notify[Menu::TaskBadge] = Hide(Badge(button.node));
+
+    const Window window = MakeWindow(lobby.windows, "subMenuWin", Text("profile.title"), {1680, 930});
+    CloseButton(window, BIND(profile, SubMenu::CloseProfileWin));
+    profile->subMenuWin = window.node;
+    for (int tab = 0; tab < SubMenu::TabCount; ++tab) AddTab(lobby, window.body, tab);
+    profile->errorWin = ConnectionError(lobby.popups, BIND(profile, SubMenu::CloseErrorWin));
+}
+
+Place ProfileColumn(int index, int count) {
+    constexpr float Gap = 14;
+    const float share = 1 / float(count);
+    const float shift = Gap * ((float(index) + 0.5f) * share - 0.5f);
+    return {{{Gap * (share - 1), 0}, {float(index) * share, 0}, {float(index + 1) * share, 1}}, {shift, 0}};
+}
+
+Ref<Image> Showcase(Ref<Node> parent, Sprite picture, Colour light, Place place) {
+    const auto inside = Group(Well(parent, place), "Inside", Fill(7, 7, 7, 11));
+    inside->Add<Mask>();
+    const float height = inside->Box().Size().y;
+    Spin(Art(inside, "Ui/Kit/rays", At({}, Vec2(2.4f * height)), light.WithAlpha(0.34f))->node, 40);
+    Art(inside, "Ui/Kit/glow", At({}, Vec2(1.5f * height)), light.WithAlpha(0.6f));
+    return Art(inside, picture, Fill(0.12f * height));
+}
+
+Ref<Image> IconTile(Ref<Node> parent, std::string_view icon, Place place) {
+    return Icon(Art(parent, "Ui/Kit/tile", place)->node, icon, Fill(0.13f * place.layout.size.y));
+}
