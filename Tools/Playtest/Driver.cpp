@@ -14,7 +14,8 @@ Driver::Driver(DriverOptions chosen) : options(std::move(chosen)), profile(optio
     device.isOnline = !options.isOffline;
 }
 
-Driver::~Driver() = default;
+// A pilot lifts its fingers as it goes.
+Driver::~Driver() { pilot = {}; }
 
 Runtime& Driver::Running() {
     if (!runtime) throw CommandError("the game is not running");

@@ -2,7 +2,9 @@
 #include <iostream>
 
 #include "Engine/Core/Log.h"
+#include "Scripts/Game/Campaign.h"
 #include "Scripts/System/BuildSettings.h"
+#include "Tools/Playtest/RaceRun.h"
 #include "Tools/Playtest/Script.h"
 
 namespace {
@@ -30,6 +32,20 @@ void AddCommonOptions(CLI::App& app, DriverOptions& options) {
     app.add_option("--test-code", buildSettings.testMenuCode, "The code of the hidden test menu");
 }
 
+template <class T>
+void AddChoice(CLI::App& mode, const std::string& name, T& value, const std::map<std::string, T>& choices) {
+    const auto choose = [&value, choices](const std::string& word) { value = choices.at(word); };
+    mode.add_option_function<std::string>(name, choose)->check(CLI::IsMember(choices));
+}
+
+void AddRaceOptions(CLI::App& mode, RacePlan& plan) {
+    mode.add_option("--level", plan.level)->required()->check(CLI::Range(0, Campaign::LevelCount - 1));
+    mode.add_option("--car", plan.car, "By default the one that the level expects")->check(CLI::Range(0, CarCount - 1));
+    AddChoice(mode, "--upgrades", plan.upgrades,
+              {{"none", Upgraded::None}, {"expected", Upgraded::Expected}, {"max", Upgraded::Max}});
+    AddChoice(mode, "--pilot", plan.skill, {{"gas", Skill::Gas}, {"good", Skill::Good}});
+}
+
 }  // namespace
 
 int main(int count, char** arguments) {
@@ -48,6 +64,23 @@ int main(int count, char** arguments) {
         Driver driver(options);
         return RunScript(driver, std::cin, std::cout);
     });
+
+    RacePlan plan;
+    CLI::App& race = *addMode("race", "Drives one race", [&] {
+        Driver driver(options);
+        return RunRace(driver, plan, std::cout);
+    });
+    AddRaceOptions(race, plan);
+    race.add_option("--shots", plan.shots, "A folder for a picture every two seconds");
+    race.add_flag("--trace", plan.isTraced, "Logs where every car is, twice a second");
+
+    bool draws = false;
+    CLI::App& bench = *addMode("bench", "Times the frames of one race", [&] {
+        Driver driver(options);
+        return RunBench(driver, plan, draws, std::cout);
+    });
+    AddRaceOptions(bench, plan);
+    bench.add_flag("--draw", draws, "Draws each frame and waits for it");
 
     try {
         app.parse(count, arguments);

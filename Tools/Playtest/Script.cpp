@@ -6,6 +6,7 @@
 
 #include "Engine/Core/Assets.h"
 #include "Engine/Storage/Store.h"
+#include "Tools/Playtest/RaceRun.h"
 #include "Tools/Playtest/Sight.h"
 
 using Json = nlohmann::ordered_json;
@@ -113,7 +114,14 @@ void State(Command& command) {
     command.answer["texts"] = VisibleTexts();
     command.answer["controls"] = ReachableControls();
     command.answer["urls"] = command.driver.device.openedUrls;
-    //@ cars: in a race, command.answer["race"] = {...}; and the "pilot" command below
+    if (IsInRace()) command.answer["race"] = RaceState();
+}
+
+void ChoosePilot(Command& command) {
+    const std::map<std::string, std::optional<Skill>> skills{{"off", {}}, {"gas", Skill::Gas}, {"good", Skill::Good}};
+    const auto skill = command.Choose(skills);
+    command.driver.pilot = {};
+    if (skill) Hire(command.driver, *skill);
 }
 
 const std::map<std::string, Key> Keys{{"Escape", Key::Escape}, {"Enter", Key::Enter}, {"Backspace", Key::Backspace},
@@ -137,6 +145,7 @@ const std::map<std::string, void (*)(Command&)> Commands{
     {"focus", [](Command& it) { it.driver.SetFocus(it.IsOn()); }},
     {"videos", [](Command& it) { it.driver.device.hasVideos = it.IsOn(); }},
     {"clock", [](Command& it) { it.driver.device.utcSeconds += it.Number(); }},
+    {"pilot", ChoosePilot},
     {"state", State},
     {"shot", [](Command& it) { it.driver.Shot(it.Rest()); }},
     {"expect", Expect},
