@@ -1,6 +1,13 @@
+#include <optional>
+
+#include "App/LocalChampionship.h"
 #include "Platform/RunOnDesktop.h"
 #include "Scenes/Game.h"
 
 int main() {
-    return RunOnDesktop(GameTitle, [](const std::string& /*profileFolder*/) { return GameScenes(); });
+    std::optional<LocalChampionship> championship;
+    return RunOnDesktop(GameTitle, [&](const std::string& profileFolder) {
+        championship.emplace(profileFolder);
+        return GameScenes();
+    });
 }

@@ -25,7 +25,8 @@ Runtime& Driver::Running() {
 void Driver::Launch() {
     if (runtime) throw CommandError("the game is running already");
     device.hasQuit = false;
-    network = std::make_unique<PacedNetwork>(device, 1.f / float(options.fps));
+    championship.emplace(profile.Folder());
+    network = std::make_unique<PacedNetwork>(device, 1.f / float(options.fps), options.caFile);
     // A later launch is another day for the player, with other draws.
     const uint64_t seed = options.seed + (uint64_t(launches++) << 32);
     runtime.emplace(Host{device, profile.Folder(), nullptr, network.get(), seed}, GameScenes());
@@ -42,6 +43,7 @@ void Driver::Kill() {
     renderer.reset();
     runtime.reset();
     network.reset();
+    championship.reset();
     fingers.clear();
 }
 

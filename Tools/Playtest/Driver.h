@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "App/LocalChampionship.h"
 #include "Engine/Runtime.h"
 #include "Engine/Services/SimulatedDevice.h"
 #include "Engine/Ui/Input.h"
@@ -25,6 +26,8 @@ struct DriverOptions {
     std::string language = "en";
     int64_t utc = 1'800'000'000;
     bool isOffline = false;
+    /// Certificates to trust in place of the system's.
+    std::string caFile;
 };
 
 /// Runs the whole real game on a simulated device and clock, and plays it through pointers and keys only.
@@ -82,6 +85,7 @@ private:
     Runtime& Running();
     void PutFingerOn(const std::string& control);
 
+    std::optional<LocalChampionship> championship;
     std::unique_ptr<PacedNetwork> network;
     std::unique_ptr<OffscreenTarget> target;
     std::optional<Runtime> runtime;

@@ -29,6 +29,7 @@ void AddCommonOptions(CLI::App& app, DriverOptions& options) {
     app.add_option("--utc", options.utc, "The device's clock, in seconds since 1970");
     app.add_flag("--offline", options.isOffline);
     app.add_option("--server", buildSettings.ratingServerUrl, "The rating server; by default the built-in one");
+    app.add_option("--ca-file", options.caFile, "Certificates to trust in place of the system's");
     app.add_option("--test-code", buildSettings.testMenuCode, "The code of the hidden test menu");
 }
 

@@ -4,8 +4,8 @@
 
 #include "Platform/CurlNetwork.h"
 
-PacedNetwork::PacedNetwork(const Device& device, float frameTime)
-    : device(device), frameTime(frameTime), real(std::make_unique<CurlNetwork>()) {}
+PacedNetwork::PacedNetwork(const Device& device, float frameTime, const std::string& caFile)
+    : device(device), frameTime(frameTime), real(std::make_unique<CurlNetwork>(caFile)) {}
 
 void PacedNetwork::Post(const std::string& url, const Form& form, std::function<void(HttpReply)> onReply) {
     ++underWay;

@@ -7,7 +7,7 @@
 /// has as long to arrive as it would have for a player.
 class PacedNetwork : public Network {
 public:
-    PacedNetwork(const Device& device, float frameTime);
+    PacedNetwork(const Device& device, float frameTime, const std::string& caFile);
 
     void Post(const std::string& url, const Form& form, std::function<void(HttpReply)> onReply) override;
     void Poll() override;
