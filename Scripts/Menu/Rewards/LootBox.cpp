@@ -36,7 +36,6 @@ void LootBox::OnStart() {
 }
 
 void LootBox::PlaySound(AudioClip sound) {
-    audioSource->volume = Settings::EffectsVolume();
     Settings::PlayOnce(audioSource, sound);
 }
 

@@ -68,7 +68,7 @@ public:
     std::array<AudioClip, ClipCount> clip;
 
     void OnStart() override;
-    /// At the effects' present volume, unless they are muted.
+    /// Unless effects are muted.
     void PlaySound(AudioClip sound);
 
     void ShowBDW(bool open);

@@ -122,7 +122,6 @@ void Shop::BuyCoins() {
     const CoinPack& pack = CoinPacks[curCoinSlot - 1];
     if (!Pay(coinBuyWin, pack.price)) return;
     Resources::instance->ChangeMoney(pack.coins);
-    audioSource->volume = Settings::EffectsVolume();
     Settings::Play(audioSource);
 }
 
