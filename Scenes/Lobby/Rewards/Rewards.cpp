@@ -70,7 +70,7 @@ void AddButtons(const Lobby& lobby) {
 
 }  // namespace
 
-void AddRewards(const Lobby& lobby) {
+void BuildRewards(const Lobby& lobby) {
     WireManagers(lobby.managers);
     AddButtons(lobby);
     AddBoxWindow(lobby);

@@ -3,7 +3,7 @@
 #include "Scenes/Lobby/Lobby.h"
 
 /// The timers, the loot boxes and the shop, with their buttons in the lobby's bars.
-void AddRewards(const Lobby& lobby);
+void BuildRewards(const Lobby& lobby);
 
 // Its parts.
 void AddBoxWindow(const Lobby& lobby);
