@@ -41,7 +41,6 @@ void FreeReward::Show() {
     timerBut->SetEnabled(!isOffline && !isAvailable);
     timerBut->text = countdown;
 
-    if (!watchAd) return;  //@ always there once the profile window is built
     watchAd->SetActive(isAvailable);
     timerAd->SetEnabled(!isAvailable);
     timerAd->text = countdown;
