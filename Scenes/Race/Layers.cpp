@@ -19,6 +19,8 @@ void SeparateLayers() {
     MeetsOnly(Patterns, {Patterns});
     MeetsOnly(Ram, {Ram});
     MeetsOnly(Debris, {Track});
-    MeetsOnly(Zombies, {Track, Default, CarBody, Barrels});
+    MeetsOnly(Zombies, {Track, Default, CarBody, Barrels, Reach});
+    MeetsOnly(Pickups, {CarBody, CarWheels, Reach});
+    MeetsOnly(Reach, {Zombies, Pickups});
     for (const int rivals : {RivalBody, RivalWheels}) MeetsOnly(rivals, {Track, Default, CarBody, CarWheels});
 }

@@ -25,6 +25,8 @@ void BuildSounds(const Race& race);
 void BuildHud(const Race& race);
 void BuildControls(const Race& race);
 void BuildNotices(const Race& race);
+/// The banners, timers and counters of boxes, extra parts and kills.
+void BuildPickupHud(const Race& race);
 void BuildLessons(const Race& race);
 void BuildRescueWindow(const Race& race);
 void BuildResultWindow(const Race& race);

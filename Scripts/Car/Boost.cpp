@@ -5,6 +5,7 @@
 #include "Scripts/Car/RivalCollisions.h"
 #include "Scripts/Car/Wheels.h"
 #include "Scripts/Game/GameManager.h"
+#include "Scripts/Effects/ExtraBonus.h"
 #include "Scripts/Game/Tags.h"
 
 void Boost::OnStart() {
@@ -22,7 +23,7 @@ void Boost::OnStep() {
 
 void Boost::Push() {
     float thrust = float(boost) * (CarController::grounded ? 1.2f : 0.8f) * carController->details[PartType::NitroPush];
-    //@ if (ExtraBonus::instance->numBuster[1]) thrust *= 1.5f;
+    if (ExtraBonus::instance->numBuster[ExtraBonusKind::Nitro]) thrust *= 1.5f;
     rb->AddForce(node->Right() * thrust);
     if (!carController->endRace) GameManager::instance->isRace = true;
     if (!std::exchange(isOutrun, true)) IgnoreRivals(true);

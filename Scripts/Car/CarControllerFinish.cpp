@@ -6,6 +6,7 @@
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/Progress.h"
 #include "Scripts/Game/RaceManager.h"
+#include "Scripts/DynamicObj/Ragdoll.h"
 #include "Scripts/Game/Tags.h"
 
 namespace {
@@ -30,7 +31,7 @@ void CarController::GetFinishResult() {
     if (std::exchange(isShowResult, true)) return;
     endRace = true;
     GameManager::instance->isRace = false;
-    //@ if (!Ragdoll::isDirty) Progress::Set(Achiev::CleanRace, 1);
+    if (!Ragdoll::isDirty) Progress::Set(Achiev::CleanRace, 1);
     Store::Save();
     IgnoreRivals(true);
     Run(ShowResult((IsFirst() ? causeVictory : causeDefeat).Now(), 0.5f));

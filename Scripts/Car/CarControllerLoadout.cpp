@@ -7,6 +7,8 @@
 #include "Scripts/Menu/Garage/CarColors.h"
 #include "Scripts/Menu/Garage/ModDetails.h"
 #include "Scripts/Menu/Garage/SnapScrolling.h"
+#include "Scripts/Car/Weapon.h"
+#include "Scripts/DynamicObj/Ragdoll.h"
 #include "Scripts/Menu/Garage/StartBooster.h"
 
 namespace {
@@ -83,7 +85,7 @@ void CarController::GetUpgrade() {
     defPlus += data.upTank[car] + (StartBooster::isDef ? BoosterDefence : 0);
     boostCons += data.upBoost[car] * -20;
     maxRocket += data.upRecovery[car] + (StartBooster::isPower ? BoosterRockets : 0);
-    //@ Weapon::SetAmmunition(data.upWeapon[car]);  // sets Weapon::patronCount and draws CarManager::patrons
-    //@ Ragdoll::colTime = 0.7f - 0.22f * float(data.upDefence[car]);
+    Weapon::SetAmmunition(data.upWeapon[car]);
+    Ragdoll::colTime = 0.7f - 0.22f * float(data.upDefence[car]);
     StageControl::instance->GetRoad(accel - 0.05f);
 }

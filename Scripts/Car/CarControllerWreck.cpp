@@ -2,12 +2,13 @@
 #include "Scripts/Car/CarController.h"
 #include "Scripts/Car/CarManager.h"
 #include "Scripts/Game/GameManager.h"
+#include "Scripts/Effects/ExtraBonus.h"
 #include "Scripts/Game/Resources.h"
 
 void CarController::TakeDamage(float amount) {
     constexpr float ShieldsAt = 0.2f;
     if (!blockDamage) {
-        //@ if (ExtraBonus::instance->numBuster[0]) amount *= 0.1f;
+        if (ExtraBonus::instance->numBuster[ExtraBonusKind::Armour]) amount *= 0.1f;
         curHealth -= damage * amount * (1 + float(defPlus) / -5.5f * 0.5f);
 
         GameManager& hud = *GameManager::instance;

@@ -6,6 +6,7 @@
 #include "Scripts/Game/Clips.h"
 #include "Scripts/Game/Settings.h"
 #include "Scripts/Game/Tags.h"
+#include "Scripts/Effects/ExtraBonus.h"
 #include "Scripts/Rivals/AI.h"
 
 namespace {
@@ -74,7 +75,7 @@ void Rocket::HitRival(Ref<AI> rival) {
         rival->slowEffect->SetActive(true);
         CallAfter(&Rocket::RecSpeed, 5 * car.details[PartType::RocketSlow]);
     }
-    //@ if (ExtraBonus::instance->numBuster[2]) return rival->TakeDamage(DamageToRival * 10);
+    if (ExtraBonus::instance->numBuster[ExtraBonusKind::Rockets]) return rival->TakeDamage(DamageToRival * 10);
     rival->TakeDamage(DamageToRival);
 }
 

@@ -19,10 +19,7 @@ constexpr float FlameTime = 1.5f, CatchTime = 0.1f, BurnTime = 0.1f, ReloadTime 
 
 }  // namespace
 
-void Weapon::ShowAmmo() { CarManager::instance->patrons->text = patronCount; }
-
-// The car's start sets the ammunition, and may come after this one.
-void Weapon::OnStart() { CallAfter(&Weapon::ShowLoadout, 0); }
+void Weapon::SetAmmunition(int count) { CarManager::instance->patrons->text = patronCount = count; }
 
 void Weapon::OnTriggerBegin(const Collider& other) {
     if (!other.HasTag(Tag::Monster)) return;
@@ -30,8 +27,7 @@ void Weapon::OnTriggerBegin(const Collider& other) {
     inReach.push_back(zombie);
     if (std::ranges::count(inReach, zombie) > 1 || patronCount <= 0) return;
 
-    --patronCount;
-    ShowAmmo();
+    SetAmmunition(patronCount - 1);
     if (SnapScrolling::selectedCarID == BombLauncherCar) {
         Run(StartBomb(zombie));
         Progress::Set(Achiev::BombShots, Stored::BombCount.Add(1));

@@ -20,15 +20,13 @@ public:
     Template projectile;
     Ref<Node> startPoint;
 
-    /// Puts `patronCount` on the HUD.
-    static void ShowAmmo();
+    /// Sets `patronCount` and shows it on the HUD.
+    static void SetAmmunition(int count);
 
-    void OnStart() override;
     void OnTriggerBegin(const Collider& other) override;
     void OnTriggerEnd(const Collider& other) override;
 
 private:
-    void ShowLoadout() { ShowAmmo(); }
     void Shoot(Ref<Ragdoll> zombie);
     void StartFlame(Ref<Ragdoll> zombie);
     Sequence DieZombie(Ref<Ragdoll> zombie);

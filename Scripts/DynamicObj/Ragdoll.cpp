@@ -88,9 +88,7 @@ void Ragdoll::CountKill() {
 }
 
 void Ragdoll::Collapse() {
-    for (const auto& gone : {wheel, gunFire}) {
-        if (gone) gone->SetActive(false);
-    }
+    if (wheel) wheel->SetActive(false);
     Run(CollisionOff());
     Loosen(itemPart);
     if (id >= FirstShieldKind) Loosen(parts[id == FirstShieldKind ? 1 : 2]);

@@ -55,7 +55,7 @@ public:
     std::array<Ref<Node>, 3> parts;
     Ref<Node> mainSpine;
     /// Each of these may be absent.
-    Ref<Node> spine1, spine2, wheel, gunFire, itemPart;
+    Ref<Node> spine1, spine2, wheel, itemPart;
 
     Ref<Particles> blood, hitStar, fire, fire_add;
     Ref<AudioSource> audioSource;

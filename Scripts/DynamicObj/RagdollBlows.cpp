@@ -17,6 +17,9 @@ constexpr float BombLift = 80;
 constexpr float CarDamage = 25, SawDamage = 20;
 constexpr float ShotSpray = 10, BlastSpray = 60, SawSpray = 75;
 constexpr int SawDrops = 100;
+/// From this speed on, a car throws a zombie as high as it ever does.
+constexpr float FullTossSpeed = 16;
+constexpr float LimbWhip = 0.8f, CarShare = 0.6f;
 
 constexpr float StreakWindow = 1.5f, HeadKillLock = 10;
 constexpr int AnnouncedStreak = 3, LaughingStreak = 5, LongestStreak = 10;
@@ -75,7 +78,29 @@ void Ragdoll::Push(Vec2 impulse) {
     if (!rbs.empty()) rbs.front()->AddImpulse(impulse);
 }
 
-void Ragdoll::Toss(const Collider&) {}
+// At racing speed a car is deep inside the limbs before their bodies exist, and the solver would tear them apart.
+// So the first shove is worked out here, and the car pays for it with its momentum.
+void Ragdoll::Toss(const Collider& by) {
+    if (isDam) return;
+    Random& random = Random::Rules();
+    const Ref<Body> car = by.AttachedBody();
+    const Vec2 drive = car->Velocity();
+    const float violence = Clamp01(glm::length(drive) / FullTossSpeed);
+    const Vec2 flight = drive * random.Float(0.95f, 1.4f) + Vec2(0, random.Float(3.5f, 10) * violence);
+    const float spin = random.Float(-300, 800) * violence;
+    const Vec2 middle = Position() + Vec2(0, node->Scale().y);
+
+    float mass = 0;
+    for (const auto& body : rbs) {
+        if (!body) continue;
+        const bool isLoose = !body->GetAbove<Ragdoll>();
+        const Vec2 scatter = isLoose ? Vec2(random.Float(-1, 4), random.Float(1, 5)) * violence : Vec2(0);
+        body->SetVelocity(flight + scatter + Rotated(body->Position() - middle, 90) * Radians(spin) * LimbWhip);
+        body->SetAngularVelocity(isLoose ? random.Float(-900, 900) * violence : spin);
+        mass += body->Mass();
+    }
+    car->AddImpulse(-drive * mass * CarShare);
+}
 
 void Ragdoll::Bleed() {
     blood->Play();

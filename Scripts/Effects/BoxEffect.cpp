@@ -18,10 +18,19 @@ constexpr float GiantVoice = -0.2f, TinyVoice = 0.5f;
 
 void SetGravity(float scale) { CarController::instance->rb->SetGravityScale(scale); }
 
+/// A corpse may have flown far from where its zombie stood, and would be flung if it were scaled about that place.
+void Resize(Node& zombie, float factor) {
+    const Ref<Ragdoll> ragdoll = zombie.GetBelow<Ragdoll>();
+    const Ref<Node> centre = ragdoll && ragdoll->isDead && ragdoll->spine1 ? ragdoll->spine1 : &zombie;
+    const Vec2 before = centre->Position();
+    zombie.SetLocalScale(zombie.LocalScale() * factor);
+    zombie.SetPosition(zombie.Position() + before - centre->Position());
+}
+
 void ResizeZombies(float factor, float voice) {
     for (const auto& zombie : Scene::FindTagged(Tag::Zombie)) {
         //@ if (zombie->GetBelow<RollingBall>()) continue;
-        zombie->SetLocalScale(zombie->LocalScale() * factor);
+        Resize(*zombie, factor);
         Ragdoll::changeVoice = voice;
     }
 }
@@ -50,10 +59,7 @@ void HealthEffect::Use() const {
 
 void RocketEffect::Use() const { GameManager::instance->rocketCount->text = CarController::instance->countRocket += Rockets; }
 
-void WeaponEffect::Use() const {
-    Weapon::patronCount += Rounds;
-    Weapon::ShowAmmo();
-}
+void WeaponEffect::Use() const { Weapon::SetAmmunition(Weapon::patronCount + Rounds); }
 
 void JupiterEffect::Use() const { SetGravity(JupiterGravity); }
 void JupiterEffect::CancelUse() const { SetGravity(GravityAfter); }

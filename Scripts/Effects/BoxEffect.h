@@ -3,14 +3,12 @@
 #include <memory>
 
 #include "Engine/Audio/AudioClip.h"
-#include "Engine/Core/Colour.h"
 #include "Engine/Core/Phrase.h"
 
 /// What a pickup box does.
 class BoxEffect {
 public:
     Phrase nameEffect;
-    Colour color;
     /// The voice line.
     AudioClip clip;
     /// Seconds that it lasts when a random box starts it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Colour.h"
 #include "Engine/Scene/Behaviour.h"
 #include "Scripts/Effects/BoxEffect.h"
 

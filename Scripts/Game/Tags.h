@@ -33,5 +33,9 @@ inline constexpr int Debris = 10;
 inline constexpr int Patterns = 11;
 /// Barrels, which the rivals leave standing for the player.
 inline constexpr int Barrels = 12;
+/// Boxes and extra parts.
+inline constexpr int Pickups = 13;
+/// The player's weapon reach, saw and magnet, and the bombs: they meet only zombies and pickups.
+inline constexpr int Reach = 14;
 
 }  // namespace Layer

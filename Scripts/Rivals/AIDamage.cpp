@@ -5,6 +5,7 @@
 #include "Scripts/Game/RaceManager.h"
 #include "Scripts/Game/Settings.h"
 #include "Scripts/Game/Tags.h"
+#include "Scripts/Effects/RoadEffect.h"
 #include "Scripts/Rivals/AI.h"
 
 void AI::TakeDamage(float damage) {
@@ -31,7 +32,7 @@ void AI::Wreck() {
     carColor->colour = Charred;
     if (carSpecWheel) carSpecWheel->colour = Charred;
     flameDestroy->Play();
-    //@ RoadEffect::instance->ShowCarDestroy();
+    RoadEffect::instance->ShowCarDestroy();
     Settings::Play(rivalKill);
     node->tag = Tag::CarDes;
     ++RaceManager::instance->countDestr;

@@ -1,4 +1,5 @@
 #include "Engine/Animation/Animation.h"
+#include "Scenes/Templates/Cars/Armament.h"
 #include "Scenes/Templates/Cars/Arms.h"
 #include "Scenes/Templates/Cars/CarRig.h"
 #include "Scenes/Templates/Cars/Cars.h"
@@ -125,5 +126,5 @@ void BuildPlayerCar(Ref<Node> car, int carID, const Managers& managers) {
     upgrades->saveLoadManager = controller->saveLoadManager;
     rig.dress.Wire(*upgrades, stats.look);
 
-    //@ zombies: weapon, saw, magnet and the children of carEffect go here, from carID, stats.look and rig.dress
+    AddArmament(*controller, stats.look, carID);
 }
