@@ -5,6 +5,10 @@
 
 void CarComponent::OnFrame() {
     if (!scrollCar) return Behaviour::OnFrame();
+    // A wide screen would show the neighbours beside the side panels.
+    constexpr float OutOfSight = 1000, FadeLength = 300;
+    node->opacity = Clamp01((OutOfSight - std::abs(Position().x)) / FadeLength);
+
     constexpr float DegreesPerStep = -30;
     for (const Wheel& wheel : wheels) {
         wheel.picture->node->SetLocalAngle(DegreesPerStep * scrollCar->Position().x * wheel.step);
