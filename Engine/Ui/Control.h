@@ -9,6 +9,9 @@ class Control : public Behaviour {
 public:
     /// Each of them presses it while it is reachable.
     std::vector<Key> keys;
+    /// As soon as it comes into reach, it is pressed by a key of its own that is down already, or by a finger whose
+    /// control has just been hidden above it. A pedal must not stay dead under a foot.
+    bool catchesHeld = false;
 
     /// The names of the operations bound to it.
     virtual std::vector<std::string> Names() const = 0;

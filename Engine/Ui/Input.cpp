@@ -62,9 +62,10 @@ void Drag(int id, Vec2 point) {
     if (const auto control = HeldBy(id)) Guarded(*control, [&] { control->OnDrag(point); });
 }
 
-void PressByKey(Key key) {
+void PressByKey(Key key, bool isFresh) {
     for (const auto& control : Scene::Root()->Collect<Control>()) {
         if (std::ranges::find(control->keys, key) == control->keys.end()) continue;
+        if (!isFresh && !control->catchesHeld) continue;
         if (const auto point = control->ReachablePoint()) return Press(IdOf(key), control, *point);
     }
 }
@@ -75,9 +76,15 @@ void ForFocusedField(std::function<void(TextInput&)> action) {
     });
 }
 
-void ReleaseWhere(const std::function<bool(int id)>& condition) {
+/// Lets go of the controls that have been hidden, and offers whatever is still down to those that catch it.
+void RenewGrips() {
     for (const auto& [id, grip] : std::map(state.grips)) {
-        if (condition(id)) Release(id, false);
+        if (HeldBy(id)) continue;
+        const Ref<Control> below = id >= 0 && grip.control ? ControlOf(NodeUnder(grip.start)) : Ref<Control>();
+        Press(id, below && below->catchesHeld ? below : Ref<Control>(), grip.start);
+    }
+    for (const Key key : state.held) {
+        if (!HeldBy(IdOf(key))) PressByKey(key, false);
     }
 }
 
@@ -111,7 +118,7 @@ void Input::KeyDown(Key key) {
     state.queue.emplace_back([=] {
         if (!state.held.insert(key).second) return;
         state.wentDown.insert(key);
-        PressByKey(key);
+        PressByKey(key, true);
     });
     if (key == Key::Enter || key == Key::Backspace) ForFocusedField([=](TextInput& field) { field.Press(key); });
 }
@@ -135,10 +142,10 @@ void Input::Compose(std::string utf8) {
 void Input::Deliver() {
     state.wentDown.clear();
     for (const auto& event : std::exchange(state.queue, {})) event();
-    ReleaseWhere([](int id) { return !HeldBy(id); });
+    RenewGrips();
 }
 
 void Input::ReleaseAll() {
     state.held.clear();
-    ReleaseWhere([](int) { return true; });
+    for (const auto& [id, grip] : std::map(state.grips)) Release(id, false);
 }

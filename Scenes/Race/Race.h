@@ -9,7 +9,7 @@ struct Race {
     Ref<Node> world;
     /// The parents of the player's cars (the car manager's node) and of the rivals.
     Ref<Node> cars, rivals;
-    /// The canvas layers, from the bottom up. The first two keep to the screen's safe area.
+    /// The canvas layers, from the bottom up. The HUD, the controls and the lessons keep to the safe area.
     Ref<Node> hud, controls, banners, lessons, windows, popups, covers;
 };
 

@@ -1,0 +1,74 @@
+#include "Scenes/Race/Race.h"
+#include "Scenes/Widgets/Kit.h"
+#include "Scripts/Game/GameManager.h"
+#include "Scripts/Game/RaceManager.h"
+
+using namespace Kit;
+
+namespace {
+
+/// Three starting lights over the count. They keep the countdown's time: half a second for each step.
+void BuildCountdown(const Race& race, RaceManager& standings) {
+    constexpr Colour Off = Colour::Hex(0x3a2430);
+    constexpr float GoTime = 2, HideTime = 3.2f;
+    const auto panel = standings.countDown =
+        Hide(Group(race.banners, "Countdown", At(Anchor::Top, {0, -172}, {700, 330})));
+    const auto gantry = Art(panel, "Ui/Hud/dash", At(Anchor::Top, {}, {340, 134}))->node;
+    const auto animation = Animate(panel);
+    animation->playsOnShow = true;
+    Clip& clip = animation->Define()
+                     .Scale(gantry, {{0, 0.2f}, {0.3f, 1, Ease::Back}})
+                     .Opacity(panel, {{0, 0}, {0.15f, 1}, {HideTime - 0.45f, 1}, {HideTime - 0.1f, 0}});
+    for (int light = 0; light < 3; ++light) {
+        const auto socket = Art(gantry, "Ui/Kit/medallion", At({96 * (light - 1), 2}, {96, 96}))->node;
+        const auto lamp = Art(socket, "Ui/Kit/circle", At({0, 2}, {60, 60}));
+        Art(lamp->node, "Ui/Kit/circle", At({-10, 12}, {18, 18}), White.WithAlpha(0.45f));
+        const auto glow = Art(socket, "Ui/Kit/glow", Fill(-34));
+        glow->glows = true;
+        const float onTime = 0.5f * float(light + 1);
+        clip.Tint(lamp, {{0, Off}, {onTime, Palette::Red, Ease::Jump}, {GoTime, Palette::Green, Ease::Jump}})
+            .Tint(glow, {{0, Clear}, {onTime, Palette::Red, Ease::Jump}, {GoTime, Palette::Green, Ease::Jump}});
+    }
+
+    standings.countNum = Heading(panel, "", 170, At(Anchor::Bottom, {0, -14}, {700, 230}));
+    standings.countNum->isSlanted = true;
+    const auto number = standings.countNum->node;
+    Animate(number)->Define().Scale(number, {{0, 1.9f}, {0.2f, 1, Ease::Back}}).Opacity(number, {{0, 0}, {0.08f, 1}});
+}
+
+/// A banner that sweeps in from the right as the car crosses the line.
+Ref<Node> MakeFinishTitle(const Race& race, Caption text, Colour colour, std::string_view icon) {
+    const auto title = Hide(Art(race.banners, "Ui/Hud/banner", At({0, 220}, {1000, 189}), colour)->node);
+    for (const float side : {-1.f, 1.f}) Icon(title, icon, At({side * 385, 6}, {132, 132}));
+    Line(title, std::move(text), 92, At({0, 4}, {620, 130}))->isSlanted = true;
+    title->Add<AudioSource>("Sound/star")->playsOnShow = true;
+    const auto animation = Animate(title);
+    animation->playsOnShow = true;
+    animation->Define()
+        .X(title, {{0, 1500}, {0.28f, 0, Ease::Back}, {1.3f, -30, Ease::Linear}, {1.55f, -2400, Ease::In}})
+        .Angle(title, {{0, -8}, {0.3f, 2}});
+    return title;
+}
+
+Ref<Label> MakeNotice(const Race& race) {
+    const auto notice = Line(race.banners, "", 90, At({0, 170}, {1100, 130}));
+    const auto node = notice->node;
+    node->name = "CaseMoney";
+    node->opacity = 0;
+    Animate(node)
+        ->Define()
+        .Scale(node, {{0, 0.3f}, {0.25f, 1.2f, Ease::Back}})
+        .Y(node, {{0, 130}, {1.5f, 200, Ease::Out}})
+        .Opacity(node, {{0, 1}, {1.15f, 1}, {1.5f, 0}});
+    return notice;
+}
+
+}  // namespace
+
+void BuildNotices(const Race& race) {
+    GameManager& game = *race.managers.Get<GameManager>();
+    BuildCountdown(race, *race.managers.Get<RaceManager>());
+    game.caseMoney = MakeNotice(race);
+    game.finishTitle = {MakeFinishTitle(race, Text("finish.first"), Palette::Amber, "cup-gold"),
+                        MakeFinishTitle(race, Text("finish.other"), Colour::Hex(0x6b7794), "flag")};
+}
