@@ -1,12 +1,14 @@
 #include "Scenes/Game.h"
 
+#include "Scenes/Lobby/Lobby.h"
+#include "Scenes/Start/Start.h"
 #include "Scripts/Game/Campaign.h"
 
 std::vector<SceneRecipe> GameScenes() {
     std::vector<SceneRecipe> scenes(SceneIndex::OfMap(Campaign::MapCount) + 1);
-    //@ scenes[SceneIndex::Start] = StartScene();
+    scenes[SceneIndex::Start] = StartScene();
 
-    //@ scenes[SceneIndex::Lobby] = LobbyScene();
+    scenes[SceneIndex::Lobby] = LobbyScene();
 
     //@ scenes[SceneIndex::Race] = RaceScene();
 
