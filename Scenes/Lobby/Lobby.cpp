@@ -1,7 +1,11 @@
 #include "Scenes/Lobby/Lobby.h"
 
 #include "Localization/Localization.h"
+#include "Scenes/Lobby/Championship/ChampionshipWindow.h"
 #include "Scenes/Lobby/Frame.h"
+#include "Scenes/Lobby/Garage/Garage.h"
+#include "Scenes/Lobby/Profile/Profile.h"
+#include "Scenes/Lobby/Rewards/Rewards.h"
 #include "Scenes/Shell/Shell.h"
 #include "Scripts/AdNetwork/AdsManager.h"
 #include "Scripts/AdNetwork/NetAdapter.h"
@@ -11,6 +15,7 @@
 #include "Scripts/Game/SaveLoadManager.h"
 #include "Scripts/Game/Settings.h"
 #include "Scripts/Game/Tutorial.h"
+#include "Scripts/Menu/Championship/Championship.h"
 #include "Scripts/Menu/Garage/CarColors.h"
 #include "Scripts/Menu/Garage/CarComponent.h"
 #include "Scripts/Menu/Garage/ModDetails.h"
@@ -19,6 +24,14 @@
 #include "Scripts/Menu/Garage/Upgrade.h"
 #include "Scripts/Menu/Map.h"
 #include "Scripts/Menu/Menu.h"
+#include "Scripts/Menu/Profile/Achievements.h"
+#include "Scripts/Menu/Profile/SubMenu.h"
+#include "Scripts/Menu/Profile/Tasks.h"
+#include "Scripts/Menu/Rewards/LootBox.h"
+#include "Scripts/Menu/Rewards/LootInfo.h"
+#include "Scripts/Menu/Rewards/Shop.h"
+#include "Scripts/Menu/Rewards/ShopScrolling.h"
+#include "Scripts/Menu/Rewards/TimerManager.h"
 #include "Scripts/System/Cheat.h"
 
 using namespace Kit;
@@ -63,8 +76,12 @@ Lobby BuildFrame(Ref<Node> scene) {
 void Build(Ref<Node> scene) {
     const Lobby lobby = BuildFrame(scene);
 
+    AddGarage(lobby);
     AddMapWindow(lobby);
     AddSettingsWindow(lobby);
+    BuildProfile(lobby);
+    BuildChampionship(lobby);
+    BuildRewards(lobby);
 
     // These lie over everything else, so that they can always be answered.
     AddRatePrompt(lobby);
@@ -77,6 +94,7 @@ void Build(Ref<Node> scene) {
 SceneRecipe LobbyScene() {
     return {SceneName::Lobby, Build,
             StartOrder<Localization, SaveLoadManager, Resources, Settings, LoadScene, NetAdapter, AdsManager, Cheat,
-                       StartBooster, Menu, Tutorial, CarColors, ModDetails, SnapScrolling, CarComponent, Upgrade,  //
+                       StartBooster, Menu, Tutorial, CarColors, ModDetails, SnapScrolling, CarComponent, Upgrade,
+                       Championship, Achievements, SubMenu, Shop, ShopScrolling, TimerManager, Tasks, LootInfo, LootBox,
                        Map>()};
 }

@@ -2,6 +2,7 @@
 #include "Scenes/Shell/Shell.h"
 #include "Scripts/Game/Settings.h"
 #include "Scripts/Menu/Menu.h"
+#include "Scripts/Menu/Rewards/LootBox.h"
 #include "Scripts/System/BuildSettings.h"
 #include "Scripts/System/Cheat.h"
 
@@ -137,8 +138,8 @@ void AddTestMenu(const Lobby& lobby, const Window& window) {
     add(Face::Race, "skull", "test.clear", BIND(menu, Menu::ClearProgress));
 
     cheat->boxTestButton = Hide(Group(lobby.bars, "BoxTest", At(Anchor::Top, {0, -230}, {120, 104})));
-    //@ shell: IconButton(cheat->boxTestButton, Face::Select, "loot", Fill(), <LootBox draws a box as after a won
-    //race>);
+    IconButton(cheat->boxTestButton, Face::Select, "loot", Fill(),
+               BIND(lobby.managers.Get<LootBox>(), LootBox::GetLootBox));
 }
 
 }  // namespace
