@@ -87,6 +87,8 @@ void CarController::ShowSpeedInd() {
 }
 
 void CarController::OpenLessons() {
+    // A lesson would stop the rescue's clock, and lie under its window.
+    if (isWaiting || isShowResult) return;
     const auto open = [&](float fromX, const StringEntry& key, bool& isOpened, void (Tutorial::*lesson)(bool)) {
         if (Position().x < fromX || isOpened || key.Exists()) return false;
         isOpened = true;

@@ -94,6 +94,8 @@ void CarManager::RecCarCryst() {
 }
 
 void CarManager::Revive() {
+    // The wreck lifted the throttle, but the pedal may have been down all along.
+    if (pushBut[PushBut::Gas]->IsEnabled()) currentCar->GasButtonDown();
     if (std::exchange(CliffZone::isLava, false)) return RespCar();
     GameManager::instance->ResRace();
 }
