@@ -45,7 +45,7 @@ Ref<Node> FlagPicker(Ref<Node> parent, Ref<Championship> championship) {
 void AddForm(Ref<Node> body, Ref<Championship> championship) {
     championship->createInfo = Hide(Group(body, "createInfo"));
     const auto card = Card(championship->createInfo, CardPlace);
-    Showcase(card, IconSprite("trophy"), Palette::Blue, Across(Anchor::Top, -20, 220, 22));
+    Exhibit(card, IconSprite("trophy"), Palette::Blue, Across(Anchor::Top, -20, 220, 22));
     Paragraph(card, Text("championship.invite"), 32, Across(Anchor::Top, -250, 100, 30));
     championship->createName =
         Field(card, Text("championship.nickname"), Championship::NameLimit, Across(Anchor::Top, -362, 88, 22));
@@ -78,7 +78,7 @@ Ref<Label> AddFigure(Ref<Node> card, float top, std::string_view icon, Phrase ti
 
 void AddPlayerCard(Ref<Node> body, Ref<Championship> championship) {
     const auto card = championship->playerRatingInfo = Hide(Card(body, CardPlace));
-    championship->playerFlag = Showcase(card, {}, Palette::Blue, Across(Anchor::Top, -20, 240, 22));
+    championship->playerFlag = Exhibit(card, {}, Palette::Blue, Across(Anchor::Top, -20, 240, 22));
     championship->namePlayer = Line(card, "", 50, Across(Anchor::Top, -272, 84, 28));
     championship->placePlayer = AddFigure(card, 370, "trophy", Text("championship.place"));
     championship->ratingPlayer = AddFigure(card, 494, "star", Text("championship.score"));

@@ -53,7 +53,7 @@ void AddTierCards(Ref<Achievements> achievements, Ref<Node> view) {
     for (int tier = 0; tier < int(Lights.size()); ++tier) {
         const auto card = Card(view, ProfileColumn(tier, int(Lights.size())));
         AchSlot& slot = *card->Add<AchSlot>();
-        slot.icon = Showcase(card, {}, Lights[tier], Across(Anchor::Top, -20, 240, 22));
+        slot.icon = Exhibit(card, {}, Lights[tier], Across(Anchor::Top, -20, 240, 22));
         slot.achName = Line(card, "", 32, Across(Anchor::Top, -266, 84, 26));
         slot.achName->wraps = true;
         slot.description = Paragraph(card, "", 29, Across(Anchor::Top, -352, 96, 30));
@@ -67,7 +67,7 @@ void AddTierCards(Ref<Achievements> achievements, Ref<Node> view) {
 void AddDescription(Ref<Node> view) {
     const auto card = Card(view, Fill());
     AchSlot& slot = *card->Add<AchSlot>();
-    slot.icon = Showcase(card, {}, Palette::Gold, At(Anchor::Left, {24, 0}, {570, 570}));
+    slot.icon = Exhibit(card, {}, Palette::Gold, At(Anchor::Left, {24, 0}, {570, 570}));
     const auto words = Group(card, "Words", Fill(640, 40, 44, 200));
     slot.achName = Heading(words, "", 54, Across(Anchor::Top, 0, 150), Anchor::Left);
     slot.achName->wraps = true;

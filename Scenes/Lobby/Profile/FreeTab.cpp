@@ -15,7 +15,7 @@ struct Offer {
 
 Offer AddOffer(Ref<Node> panel, int column, const std::string& key, Sprite picture, Colour light) {
     const auto card = Card(panel, ProfileColumn(column, 4));
-    Showcase(card, picture, light, Across(Anchor::Top, -20, 300, 20));
+    Exhibit(card, picture, light, Across(Anchor::Top, -20, 300, 20));
     const auto title = Line(card, Text(key), 44, Across(Anchor::Top, -334, 62, 24));
     Paragraph(card, Text(key + ".about"), 29, Across(Anchor::Top, -402, 146, 28), Anchor::Top);
     return {card, title};

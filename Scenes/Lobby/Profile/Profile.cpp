@@ -1,5 +1,6 @@
 #include "Scenes/Lobby/Profile/Profile.h"
 
+#include "Scenes/Lobby/Rewards/Showpieces.h"
 #include "Scenes/Shell/Reports.h"
 #include "Scenes/Widgets/ConnectionError.h"
 #include "Scripts/Game/SaveLoadManager.h"
@@ -70,13 +71,9 @@ Place ProfileColumn(int index, int count) {
     return {{{Gap * (share - 1), 0}, {float(index) * share, 0}, {float(index + 1) * share, 1}}, {shift, 0}};
 }
 
-Ref<Image> Showcase(Ref<Node> parent, Sprite picture, Colour light, Place place) {
-    const auto inside = Group(Well(parent, place), "Inside", Fill(7, 7, 7, 11));
-    inside->Add<Mask>();
-    const float height = inside->Box().Size().y;
-    Spin(Art(inside, "Ui/Kit/rays", At({}, Vec2(2.4f * height)), light.WithAlpha(0.34f))->node, 40);
-    Art(inside, "Ui/Kit/glow", At({}, Vec2(1.5f * height)), light.WithAlpha(0.6f));
-    return Art(inside, picture, Fill(0.12f * height));
+Ref<Image> Exhibit(Ref<Node> parent, Sprite picture, Colour light, Place place) {
+    const auto inside = Showcase(parent, light, place);
+    return Art(inside, picture, Fill(0.11f * inside->Box().Size().y));
 }
 
 Ref<Image> IconTile(Ref<Node> parent, std::string_view icon, Place place) {

@@ -14,7 +14,7 @@ void BuildFreeTab(const Lobby& lobby, Ref<Node> panel);
 
 /// One of `count` equal columns of the parent's box.
 Place ProfileColumn(int index, int count);
-/// A dark showcase with slowly turning light; returns the picture in it.
-Ref<Image> Showcase(Ref<Node> parent, Sprite picture, Colour light, Place place);
+/// A picture in a lit showcase.
+Ref<Image> Exhibit(Ref<Node> parent, Sprite picture, Colour light, Place place);
 /// A teal tile; returns the icon on it.
 Ref<Image> IconTile(Ref<Node> parent, std::string_view icon, Place place);

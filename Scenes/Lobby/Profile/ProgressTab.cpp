@@ -19,7 +19,7 @@ constexpr std::array<Measure, 3> Measures{{{"map", "profile.levels", Palette::Gr
 void BuildProgressTab(const Lobby& lobby, Ref<Node> panel) {
     const auto profile = lobby.managers.Get<SubMenu>();
     const auto overall = Card(panel, ProfileColumn(0, 3));
-    Showcase(overall, IconSprite("trophy"), Palette::Gold, Across(Anchor::Top, -20, 360, 22));
+    Exhibit(overall, IconSprite("trophy"), Palette::Gold, Across(Anchor::Top, -20, 360, 22));
     Line(overall, Text("profile.overall"), 36, Across(Anchor::Top, -396, 52, 28), Anchor::Centre, Palette::Cream);
     profile->progressCount[0] = Heading(overall, "", 124, Across(Anchor::Top, -450, 136, 28));
     profile->progressBar[0] = Bar(overall, Palette::Amber, Across(Anchor::Bottom, 36, 52, 28));

@@ -25,7 +25,7 @@ void AddRewards(Ref<Node> card, TaskSlot& slot) {
 void AddTask(Ref<Node> card, Ref<Tasks> tasks, int index) {
     TaskSlot& slot = tasks->taskSlot[index];
     const auto panel = slot.acceptTask = Group(card, "acceptTask");
-    slot.icon = Showcase(panel, {}, Palette::Blue, Across(Anchor::Top, -20, 230, 22));
+    slot.icon = Exhibit(panel, {}, Palette::Blue, Across(Anchor::Top, -20, 230, 22));
     slot.taskName = Line(panel, "", 38, Across(Anchor::Top, -256, 92, 28));
     slot.taskName->wraps = true;
     slot.slider = Bar(panel, Palette::Green, Across(Anchor::Top, -354, 46, 26));
@@ -47,7 +47,7 @@ void AddTask(Ref<Node> card, Ref<Tasks> tasks, int index) {
 void AddWait(Ref<Node> card, Ref<Tasks> tasks, int index, Ref<NetAdapter> videos) {
     TaskSlot& slot = tasks->taskSlot[index];
     const auto panel = slot.timerTask = Hide(Group(card, "timerTask"));
-    Showcase(panel, IconSprite("clock"), Palette::Unlit, Across(Anchor::Top, -20, 300, 22));
+    Exhibit(panel, IconSprite("clock"), Palette::Unlit, Across(Anchor::Top, -20, 300, 22));
     Line(panel, Text("tasks.next"), 36, Across(Anchor::Top, -356, 52, 28), Anchor::Centre, Palette::Cream);
     slot.coolDown = Heading(Well(panel, Across(Anchor::Top, -424, 104, 22)), "", 54, Fill(20, 6, 20, 10));
     slot.questIcon = Icon(panel, "tasks", At(Anchor::Bottom, {0, 28}, {96, 96}))->node;
