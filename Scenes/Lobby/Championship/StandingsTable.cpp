@@ -32,7 +32,7 @@ void BuildStandings(Ref<Node> pane, Ref<Championship> championship) {
     const auto inside = Group(Well(pane, Fill()), "Inside", Fill(14, 8, 14, 14));
     const auto header = Group(inside, "Header", Across(Anchor::Top, 0, HeaderHeight));
     Line(header, Text("championship.place"), 27, At(Anchor::Left, {22, 0}, {170, 40}), Anchor::Left, Palette::Steel);
-    Line(header, Text("championship.driver"), 27, NameCell, Anchor::Left, Palette::Steel);
+    Line(header, Text("championship.driver"), 27, Fill(304, 0, 240, 0), Anchor::Left, Palette::Steel);
     Line(header, Text("championship.score"), 27, At(Anchor::Right, {-26, 0}, {200, 40}), Anchor::Right, Palette::Steel);
 
     const auto table = Scroller(inside, Axis::Vertical, RowCount * Pitch, Fill(0, HeaderHeight, 0, 0));

@@ -27,16 +27,17 @@ void AddTiers(AchSlot& slot, Place place) {
 
 void AddRow(Ref<Node> card) {
     AchSlot& slot = *card->Add<AchSlot>();
-    slot.icon = IconTile(card, "medal", At(Anchor::Left, {14, 1}, {122, 122}));
-    slot.achName = Line(card, "", 29, Fill(150, 12, 136, 98), Anchor::Left);
-    slot.description = Paragraph(card, "", 24, Fill(152, 52, 136, 52), Anchor::Left);
-    slot.progress = Bar(card, Palette::Amber, At(Anchor::BottomLeft, {150, 20}, {376, 26}));
-    AddTiers(slot, At(Anchor::BottomLeft, {538, 16}, {108, 36}));
+    slot.icon = IconTile(card, "medal", At(Anchor::Left, {16, 1}, {132, 132}));
+    slot.achName = Line(card, "", 31, Fill(160, 14, 134, 112), Anchor::Left);
+    slot.description = Paragraph(card, "", 26, Fill(162, 56, 134, 52), Anchor::Left);
+    slot.progress = Bar(card, Palette::Amber, At(Anchor::BottomLeft, {160, 22}, {366, 28}));
+    AddTiers(slot, At(Anchor::BottomLeft, {538, 18}, {108, 36}));
     AddPrize(slot, At(Anchor::Right, {-14, 0}, {112, 122}));
 }
 
 void AddList(Ref<Achievements> achievements, Ref<Node> view) {
-    constexpr float Pitch = 158;
+    // The last line in view is cut, which shows that the list goes on.
+    constexpr float Pitch = 176;
     constexpr int Lines = (Achievements::Count + 1) / 2;
     const auto content = Scroller(view, Axis::Vertical, Lines * Pitch - 8, Fill())->content;
     achievements->achievmentPanel = content;
@@ -54,9 +55,8 @@ void AddTierCards(Ref<Achievements> achievements, Ref<Node> view) {
         const auto card = Card(view, ProfileColumn(tier, int(Lights.size())));
         AchSlot& slot = *card->Add<AchSlot>();
         slot.icon = Exhibit(card, {}, Lights[tier], Across(Anchor::Top, -20, 240, 22));
-        slot.achName = Line(card, "", 32, Across(Anchor::Top, -266, 84, 26));
-        slot.achName->wraps = true;
-        slot.description = Paragraph(card, "", 29, Across(Anchor::Top, -352, 96, 30));
+        slot.achName = Heading(card, "", 32, Across(Anchor::Top, -276, 56, 22));
+        slot.description = Paragraph(card, "", 32, Across(Anchor::Top, -340, 116, 30));
         slot.progress = Bar(card, Palette::Amber, At(Anchor::BottomLeft, {26, 34}, {340, 36}));
         AddTiers(slot, At(Anchor::BottomLeft, {112, 84}, {168, 56}));
         AddPrize(slot, At(Anchor::BottomRight, {-22, 22}, {124, 122}));
@@ -69,8 +69,7 @@ void AddDescription(Ref<Node> view) {
     AchSlot& slot = *card->Add<AchSlot>();
     slot.icon = Exhibit(card, {}, Palette::Gold, At(Anchor::Left, {24, 0}, {570, 570}));
     const auto words = Group(card, "Words", Fill(640, 40, 44, 200));
-    slot.achName = Heading(words, "", 54, Across(Anchor::Top, 0, 150), Anchor::Left);
-    slot.achName->wraps = true;
+    slot.achName = Heading(words, "", 54, Across(Anchor::Top, -50, 90), Anchor::Left);
     slot.description = Paragraph(words, "", 46, Fill(0, 160, 0, 0), Anchor::TopLeft);
     slot.progress = Bar(card, Palette::Amber, At(Anchor::BottomLeft, {640, 46}, {760, 44}));
     AddTiers(slot, At(Anchor::BottomLeft, {640, 106}, {216, 72}));

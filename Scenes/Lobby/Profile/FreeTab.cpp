@@ -17,15 +17,19 @@ Offer AddOffer(Ref<Node> panel, int column, const std::string& key, Sprite pictu
     const auto card = Card(panel, ProfileColumn(column, 4));
     Exhibit(card, picture, light, Across(Anchor::Top, -20, 300, 20));
     const auto title = Line(card, Text(key), 44, Across(Anchor::Top, -334, 62, 24));
-    Paragraph(card, Text(key + ".about"), 29, Across(Anchor::Top, -402, 146, 28), Anchor::Top);
+    Paragraph(card, Text(key + ".about"), 31, Across(Anchor::Top, -408, 146, 24), Anchor::Top);
     return {card, title};
+}
+
+Ref<Label> AddStatus(Ref<Node> card, std::string_view icon, Caption text) {
+    const auto well = Well(card, Across(Anchor::Bottom, 34, 76, 34));
+    Icon(well, icon, At(Anchor::Left, {16, 2}, {52, 52}));
+    return Line(well, std::move(text), 40, Fill(76, 4, 20, 8));
 }
 
 /// The video's button, over the countdown that takes its place.
 PushButton AddTimedButton(Ref<Node> card, Ref<SubMenu> profile, int reward, Caption offer) {
-    const auto well = Well(card, Across(Anchor::Bottom, 34, 76, 34));
-    Icon(well, "clock", At(Anchor::Left, {16, 2}, {52, 52}));
-    profile->timerAd[reward] = Line(well, "", 40, Fill(76, 4, 20, 8));
+    profile->timerAd[reward] = AddStatus(card, "clock", "");
     profile->timerAd[reward]->SetEnabled(false);
     const PushButton button =
         IconTextButton(card, Face::Buy, "video", std::move(offer), Foot, BIND(profile, SubMenu::WatchAdFree, reward));
@@ -33,11 +37,12 @@ PushButton AddTimedButton(Ref<Node> card, Ref<SubMenu> profile, int reward, Capt
     return button;
 }
 
-/// Returns the label that turns green once the booster has been taken.
-Ref<Label> AddBoosterButton(const Offer& offer, Ref<SubMenu> profile, int reward) {
-    IconTextButton(offer.card, Face::Special, "video", Text("free.take"), Foot,
-                   BIND(profile, SubMenu::WatchAdFree, reward));
-    return offer.title;
+/// The video's button, over the mark of a booster that has been taken.
+Ref<Node> AddBoosterButton(Ref<Node> card, Ref<SubMenu> profile, int reward) {
+    AddStatus(card, "check", Text("free.active"));
+    return IconTextButton(card, Face::Special, "video", Text("free.take"), Foot,
+                          BIND(profile, SubMenu::WatchAdFree, reward))
+        .node;
 }
 
 }  // namespace
@@ -54,8 +59,10 @@ void BuildFreeTab(const Lobby& lobby, Ref<Node> panel) {
     profile->timerGarage[0] = AddTimedButton(chest.card, profile, SubMenu::FreeChest, "FREE").label;
 
     const auto boosters = lobby.managers.Get<StartBooster>();
-    boosters->defText = AddBoosterButton(AddOffer(panel, 2, "free.defence", IconSprite("shield"), Palette::Blue),
-                                         profile, SubMenu::DefenceBooster);
-    boosters->powerText = AddBoosterButton(AddOffer(panel, 3, "free.rockets", IconSprite("rocket"), Palette::Red),
-                                           profile, SubMenu::RocketBooster);
+    const Offer defence = AddOffer(panel, 2, "free.defence", IconSprite("shield"), Palette::Blue);
+    boosters->defText = defence.title;
+    boosters->defBut = AddBoosterButton(defence.card, profile, SubMenu::DefenceBooster);
+    const Offer rockets = AddOffer(panel, 3, "free.rockets", IconSprite("rocket"), Palette::Red);
+    boosters->powerText = rockets.title;
+    boosters->powerBut = AddBoosterButton(rockets.card, profile, SubMenu::RocketBooster);
 }

@@ -73,7 +73,9 @@ Place ProfileColumn(int index, int count) {
 
 Ref<Image> Exhibit(Ref<Node> parent, Sprite picture, Colour light, Place place) {
     const auto inside = Showcase(parent, light, place);
-    return Art(inside, picture, Fill(0.11f * inside->Box().Size().y));
+    // Larger than this, an icon would blur.
+    constexpr float LargestSide = 260;
+    return Art(inside, picture, At({}, Vec2(std::min(0.8f * inside->Box().Size().y, LargestSide))));
 }
 
 Ref<Image> IconTile(Ref<Node> parent, std::string_view icon, Place place) {

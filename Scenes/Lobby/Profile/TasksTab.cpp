@@ -1,6 +1,7 @@
 #include "Scenes/Lobby/Profile/Profile.h"
 #include "Scenes/Widgets/ConnectionError.h"
 #include "Scripts/AdNetwork/NetAdapter.h"
+#include "Scripts/Game/Settings.h"
 #include "Scripts/Menu/Menu.h"
 #include "Scripts/Menu/Profile/Tasks.h"
 #include "Scripts/Menu/Rewards/LootBox.h"
@@ -72,6 +73,10 @@ void BuildTasksTab(const Lobby& lobby, Ref<Node> panel) {
         AddTask(card, tasks, index);
         AddWait(card, tasks, index, lobby.managers.Get<NetAdapter>());
         tasks->taskSlot[index].animation = Animate(card);
-        Animate(card)->Define().Stretch(card, {{0, {1, 1}}, {0.25f, {0.02f, 1}, Ease::In}, {0.5f, {1, 1}, Ease::Out}});
+        const auto flip = card->Add<AudioSource>("Sound/card-flip");
+        Animate(card)
+            ->Define()
+            .Event(0, [flip] { Settings::Play(flip); })
+            .Stretch(card, {{0, {1, 1}}, {0.25f, {0.02f, 1}, Ease::In}, {0.5f, {1, 1}, Ease::Out}});
     }
 }

@@ -6,16 +6,17 @@ namespace {
 
 constexpr Colour Taken{0, 1, 0, 1};
 
-void Tint(Ref<Label> label, Colour colour) {
-    if (label) label->colour = colour;
+void Show(Ref<Label> label, Ref<Node> button, bool isTaken) {
+    label->colour = isTaken ? Taken : White;
+    button->SetActive(!isTaken);
 }
 
 }  // namespace
 
 void StartBooster::OnStart() {
     isPower = isDef = false;
-    Tint(powerText, White);
-    Tint(defText, White);
+    Show(powerText, powerBut, false);
+    Show(defText, defBut, false);
 }
 
 void StartBooster::GetPower() {
@@ -33,11 +34,11 @@ void StartBooster::GetDefence() {
 void StartBooster::ShownPower() {
     isPower = true;
     isGetPower = false;
-    Tint(powerText, Taken);
+    Show(powerText, powerBut, true);
 }
 
 void StartBooster::ShownDefence() {
     isDef = true;
     isGetDefence = false;
-    Tint(defText, Taken);
+    Show(defText, defBut, true);
 }

@@ -13,6 +13,8 @@ public:
     /// Their videos have been asked for.
     bool isGetPower = false, isGetDefence = false;
     Ref<Label> powerText, defText;
+    /// Each is hidden once its booster has been taken.
+    Ref<Node> powerBut, defBut;
 
     void OnStart() override;
 

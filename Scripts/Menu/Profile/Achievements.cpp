@@ -104,6 +104,9 @@ void Achievements::OpenParts(int row) {
         cards[tier]->node->SetActive(exists);
         if (exists) Fill(*cards[tier], openedId, tier);
     }
+    // A card that is alone stands in the middle.
+    const float shift = achievements[openedId].ThreeParts() ? 0 : achievParts->Box().Size().x / float(cards.size());
+    achievParts->SetLocalPosition({shift, achievParts->LocalPosition().y});
     ShowView(achievParts);
 }
 

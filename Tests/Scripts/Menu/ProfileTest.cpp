@@ -173,10 +173,8 @@ TEST_F(ProfileTest, EachBoosterIsTakenOnceForAVideo) {
     game.Wait(7);
     EXPECT_TRUE(StartBooster::isDef);
     EXPECT_FALSE(StartBooster::isPower);
+    EXPECT_FALSE(IsReachable("SubMenu::WatchAdFree(3)"));
 
-    // A second tap starts no video, so the other booster is still within reach.
-    game.Tap("SubMenu::WatchAdFree(3)");
-    game.Wait(0.5f);
     game.Tap("SubMenu::WatchAdFree(4)");
     game.Wait(7);
     EXPECT_TRUE(StartBooster::isPower);
