@@ -76,6 +76,8 @@ Ref<Node> AddMapButton(Ref<Node> row, Ref<Map> map) {
     return button;
 }
 
+}  // namespace
+
 Ref<Node> AddRaceButton(Ref<Node> row, Ref<Menu> menu) {
     const auto button = Art(row, "Lobby/race-button", At(Anchor::BottomRight, {-16, 14}, {450, 170}))->node;
     Tappable(button, BIND(menu, Menu::LoadGame), Click::Silent);
@@ -85,8 +87,6 @@ Ref<Node> AddRaceButton(Ref<Node> row, Ref<Menu> menu) {
     Throb(face, 1.04f);
     return button;
 }
-
-}  // namespace
 
 void AddTopBar(Lobby& lobby) {
     const auto menu = lobby.managers.Get<Menu>();

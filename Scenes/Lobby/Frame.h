@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scenes/Lobby/Lobby.h"
+#include "Scripts/Menu/Menu.h"
 
 // The lobby's frame: these fill in the places that the other builders use.
 void AddTopBar(Lobby& lobby);
@@ -11,4 +12,5 @@ void AddMapWindow(const Lobby& lobby);
 void AddSettingsWindow(const Lobby& lobby);
 void AddExitWindows(const Lobby& lobby);
 void AddRatePrompt(const Lobby& lobby);
+Ref<Node> AddRaceButton(Ref<Node> row, Ref<Menu> menu);
 void AddRaceStart(const Lobby& lobby);

@@ -64,7 +64,6 @@ Lobby BuildFrame(Ref<Node> scene) {
     menu->lockGarWin = SideButtonLock(screen, lobby.sideButtons);
     lobby.windows = Shell::SafeLayer(screen, "Windows");
     lobby.popups = Shell::SafeLayer(screen, "Popups");
-    lobby.lessons = Shell::SafeLayer(screen, "Lessons");
     lobby.covers = Shell::SafeLayer(screen, "Covers");
 
     Art(lobby.backdrop, "Lobby/garage", At({}, {2560, 1440}));

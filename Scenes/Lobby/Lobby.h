@@ -25,7 +25,7 @@ struct Lobby {
     Ref<Node> sideButtons;
     /// The top bar and the bottom row; `Menu::lockGarWin` blocks this and all below while a window is open.
     Ref<Node> bars;
-    Ref<Node> windows, popups, lessons, covers;
+    Ref<Node> windows, popups, covers;
 
     /// Empty boxes for the bottom row's buttons, and for the wallet's two plus buttons.
     std::array<Ref<Node>, size_t(BottomSlot::Count)> bottomSlots;

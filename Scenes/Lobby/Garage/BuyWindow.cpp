@@ -1,5 +1,5 @@
 #include "Scenes/Lobby/Garage/Pieces.h"
-//@ #include "Scenes/Widgets/Lesson.h"
+#include "Scenes/Widgets/Lesson.h"
 #include "Scripts/Game/Tutorial.h"
 
 using namespace Kit;
@@ -39,7 +39,7 @@ void AddBuyWindow(const Lobby& lobby) {
     const auto coins = upgrade->buyVariant[0] = Group(window.body, "Coins");
     const PushButton buy = AddCoinButton(coins, upgrade, 0, 420);
     upgrade->costCurText = buy.label;
-    //@ lobby.managers.Get<Tutorial>()->buyArrow = Lesson::Arrow(buy.node, Anchor::Left, {-12, 4}, 90);
+    lobby.managers.Get<Tutorial>()->buyArrow = Lesson::Arrow(buy.node, Anchor::Left, {-12, 4}, 90);
 
     // The price stays within reach, for there may be no video to show.
     const auto offer = upgrade->buyVariant[1] = Hide(Group(window.body, "Offer"));

@@ -63,7 +63,8 @@ void AddGarage(const Lobby& lobby) {
     AddCarInfo(lobby);
     AddUpgradePanels(lobby);
     AddCarSetButtons(lobby);
-    AddUpgradeLesson(lobby);
+    // The lessons lie below the buy window, which one of them leads to.
+    AddLessons(lobby);
     AddBuyWindow(lobby);
     AddPaintWindow(lobby);
     AddPartsWindow(lobby);

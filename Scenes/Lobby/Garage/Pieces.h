@@ -9,7 +9,7 @@
 void AddCarousel(const Lobby& lobby);
 void AddCarInfo(const Lobby& lobby);
 void AddUpgradePanels(const Lobby& lobby);
-void AddUpgradeLesson(const Lobby& lobby);
+void AddLessons(const Lobby& lobby);
 void AddBuyWindow(const Lobby& lobby);
 void AddPaintWindow(const Lobby& lobby);
 void AddPartsWindow(const Lobby& lobby);
@@ -21,6 +21,8 @@ inline constexpr Vec2 PartCardSize{346, 334};
 
 /// An upgrade's picture on a tile, and its level cells.
 Upgrade::UpgradeSlot UpgradeGauge(Ref<Node> parent, UpgradeKind kind, Place tile, Place cells);
+/// A copy of the weapons row that lies over the real one.
+Ref<Node> AddFreeWeaponsRow(const Lobby& lobby, Ref<Node> layer);
 /// The key of its name.
 std::string UpgradeKey(UpgradeKind kind);
 /// Gives the node two clips: one takes it `distance` away and hides it, and the other brings it back.

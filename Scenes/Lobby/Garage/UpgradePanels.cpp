@@ -1,8 +1,6 @@
 #include "Scenes/Lobby/Garage/Pieces.h"
 #include "Scenes/Templates/Cars/CarStats.h"
-//@ #include "Scenes/Widgets/Lesson.h"
 #include "Scripts/Game/Clips.h"
-#include "Scripts/Game/Tutorial.h"
 #include "Scripts/Menu/Garage/SnapScrolling.h"
 #include "Scripts/Menu/Menu.h"
 
@@ -107,16 +105,10 @@ void AddUpgradePanels(const Lobby& lobby) {
         SlideAway(AddPanel(holder, upgrade, false), Away, Clips::UpgradeRight, Clips::UpgradeRight2)};
 }
 
-void AddUpgradeLesson(const Lobby& lobby) {
-    const auto tutorial = lobby.managers.Get<Tutorial>();
-    const auto panel = tutorial->menuButtons[0] = Hide(Group(lobby.windows, "WeaponsLesson", PanelPlace(false)));
-    const Upgrade::Row copy = AddRow(panel, lobby.managers.Get<Upgrade>(), UpgradeKind::Weapons);
+Ref<Node> AddFreeWeaponsRow(const Lobby& lobby, Ref<Node> layer) {
+    const Upgrade::Row copy =
+        AddRow(Group(layer, "Panel", PanelPlace(false)), lobby.managers.Get<Upgrade>(), UpgradeKind::Weapons);
     copy.cost->text = "FREE";
     for (const Ref<Image>& cell : copy.inPanel.activeCell) cell->SetEnabled(false);
-
-    //@ const auto row = copy.upgAnima->node;
-    //@ Lesson::Ripple(row, "Ui/Kit/frame");
-    //@ tutorial->tankArrow = Lesson::Arrow(row, Anchor::Left, {-12, 0}, 90);
-    //@ tutorial->upgradeWin = Lesson::Window(lobby.windows, At({0, 60}, {880, 300}), "gun", copy.name,
-    //Text("upgrade.lesson"));
+    return copy.upgAnima->node;
 }
