@@ -79,7 +79,8 @@ Ref<Label> AddFigure(Ref<Node> card, float top, std::string_view icon, Phrase ti
 void AddPlayerCard(Ref<Node> body, Ref<Championship> championship) {
     const auto card = championship->playerRatingInfo = Hide(Card(body, CardPlace));
     championship->playerFlag = Exhibit(card, {}, Palette::Blue, Across(Anchor::Top, -20, 240, 22));
-    championship->namePlayer = Line(card, "", 50, Across(Anchor::Top, -272, 84, 28));
+    championship->namePlayer = Line(card, "", 42, Across(Anchor::Top, -272, 84, 24));
+    championship->namePlayer->cuts = true;
     championship->placePlayer = AddFigure(card, 370, "trophy", Text("championship.place"));
     championship->ratingPlayer = AddFigure(card, 494, "star", Text("championship.score"));
     Paragraph(card, Text("championship.advice"), 28, Across(Anchor::Bottom, 26, 148, 34));

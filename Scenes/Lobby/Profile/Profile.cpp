@@ -45,7 +45,8 @@ void AddTab(const Lobby& lobby, Ref<Node> body, int tab) {
 }  // namespace
 
 void BuildProfile(const Lobby& lobby) {
-    Shell::AddReports(lobby.popups, lobby.managers);
+    // Above the chest that opens as a task's reward earns an achievement.
+    Shell::AddReports(lobby.covers, lobby.managers);
     const auto profile = lobby.managers.Get<SubMenu>();
     profile->dtc = lobby.managers.Get<TimerManager>();
     profile->slm = lobby.managers.Get<SaveLoadManager>();

@@ -1,6 +1,7 @@
 #include "Scripts/Game/Progress.h"
 #include "Scripts/Game/SaveLoadManager.h"
 #include "Scripts/Menu/Garage/StartBooster.h"
+#include "Scripts/Menu/Menu.h"
 #include "Scripts/Menu/Profile/Achievements.h"
 #include "Scripts/Menu/Profile/SubMenu.h"
 #include "Scripts/Menu/Profile/Tasks.h"
@@ -178,4 +179,27 @@ TEST_F(ProfileTest, EachBoosterIsTakenOnceForAVideo) {
     game.Tap("SubMenu::WatchAdFree(4)");
     game.Wait(7);
     EXPECT_TRUE(StartBooster::isPower);
+}
+
+TEST_F(ProfileTest, EveryTextFitsInEveryLanguage) {
+    for (int language = 0; language < LanguageCount; ++language) {
+        StartInLobby(0, [&] {
+            Stored::Language.Set(language);
+            for (int id = 0; id < Achievements::Count; ++id) Stored::Achiev(id).Set(999'999);
+        });
+        const auto expectFit = [](Ref<Node> window) {
+            for (const auto& label : window->Collect<Label>(Hidden::Include)) {
+                EXPECT_GE(label->Shrink(), 0.6f) << label->Shown();
+                EXPECT_EQ(label->MissingGlyphs(), 0) << label->Shown();
+            }
+        };
+        OpenProfile();
+        expectFit(Menu::instance->champWin);
+        for (int row = 0; row < Achievements::Count; ++row) {
+            Achievements::instance->OpenParts(row);
+            expectFit(Achievements::instance->achievParts);
+        }
+        expectFit(SubMenu::instance->subMenuWin);
+        game.Quit();
+    }
 }
