@@ -99,7 +99,9 @@ void AddTopBar(Lobby& lobby) {
     wallet->playerGemGar = BarCounter(bar, "gem", GemsX, 260);
     lobby.gemPlusSlot = PlusSlot(wallet->playerGemGar);
     wallet->playerFuelGar = BarCounter(bar, "fuel", 200, 140);
-    wallet->playerFuelGar->size = 53;
+    // The sign for unlimited fuel is a small one in a tall line.
+    wallet->playerFuelGar->size = 72;
+    wallet->playerFuelGar->node->layout->size += Vec2(16, 50);
     lobby.score = BarCounter(bar, "star", 410, 204);
     AddDoubler(bar, wallet);
     IconButton(bar, Face::Neutral, "gear", At(Anchor::TopRight, {-22, -6}, {92, 80}),

@@ -36,7 +36,7 @@ Ref<Node> Splash(Ref<Node> parent, Ref<LoadScene> loadScene) {
 
     const auto bar = Bar(splash, Palette::Amber, At(Anchor::Bottom, {110, 44}, {900, 38}));
     loadScene->loadingBar = bar->fillImage;
-    Line(bar->node, Text("shell.loading"), 32, At(Anchor::Left, {-330, 0}, {250, 46}), Anchor::Right, Palette::Cream);
+    Line(bar->node, Text("shell.loading"), 32, At(Anchor::Left, {-340, 0}, {250, 46}), Anchor::Right, Palette::Cream);
     Spin(Art(bar->node, "Ui/Kit/spinner", At(Anchor::Left, {-68, 0}, {56, 56}))->node, 1);
     return splash;
 }
