@@ -138,7 +138,7 @@ void AddChestWindow(const Lobby& lobby) {
     AddExtraPart(panel, lootBox, looks);
 
     lootBox->lootDoneBut = PopUp(Group(panel, "Done", At({640, -404}, {420, 132})));
-    IconTextButton(lootBox->lootDoneBut, Face::Buy, "check", Text("loot.collect"), Fill(), BIND(lootBox, LootBox::LootDone),
+    IconTextButton(lootBox->lootDoneBut, Face::Buy, "coin", Text("loot.collect"), Fill(), BIND(lootBox, LootBox::LootDone),
                    Click::Silent)
         .button->onTap.push_back({{}, [=] { lootBox->PlaySound("Sound/coins"); }});
 }

@@ -31,12 +31,12 @@ void CarPortrait(Ref<Node> node, int carID, int paint) {
 
 void FillFace(Ref<LootSlot> card, Ref<Node> face) {
     const Place foot = At({0, -134}, {196, 34});
-    card->lootImage = Art(face, {}, At({0, 16}, {176, 142}));
+    card->lootImage = Art(face, {}, At({0, 16}, {190, 156}));
     card->colorLoot = Group(face, "Colour", At({0, 36}, {200, 150}));
     card->carLoot = Group(face, "Car", At({-50, 124}, {100, 54}));
     card->nameLoot = Line(face, "", 27, At({0, -96}, {204, 38}));
     card->carName = Line(face, "", 24, foot, Anchor::Centre, Palette::Cream);
-    card->coin = Heading(face, "", 40, At({0, -131}, {196, 46}));
+    card->coin = Line(face, "", 40, At({0, -131}, {196, 46}), Anchor::Centre, Palette::Gold);
     card->quantity = Line(face, "", 40, At({52, 124}, {100, 52}), Anchor::Right);
 
     card->progressSlider = Bar(face, Palette::Blue, foot);
@@ -69,7 +69,7 @@ std::shared_ptr<const LootLooks> MakeLootLooks() {
     }
     looks->newColorText = Text("loot.newColor");
     looks->colorTint = Colour::Hex(0xff9ccf);
-    looks->coins = "Lobby/Goods/coins-2";
+    looks->coins = "Lobby/Goods/coins-3";
     looks->coinsText = Text("shop.coins");
     looks->coinsTint = Colour::Hex(0xffe08a);
     looks->nothing = IconSprite("skull");

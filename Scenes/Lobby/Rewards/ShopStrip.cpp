@@ -146,7 +146,6 @@ void AddTab(Ref<Node> bar, Ref<Shop> shop, int category) {
 
     const PushButton tab = IconTextButton(holder, Face::Neutral, icon, Text(text), Fill(), BIND(shop, Shop::MoveSlots, category));
     tab.label->size = 36;
-    tab.label->colour = Palette::Steel;
     const auto lit = Group(tab.node, "Lit");
     shop->category[category] = ButtonPlate(lit, "Ui/Kit/button-select", icon, Text(text), Fill());
     shop->category[category]->size = 38;
@@ -155,6 +154,7 @@ void AddTab(Ref<Node> bar, Ref<Shop> shop, int category) {
     Animate(holder)->Define(Clips::SelectCatButShow).Active(lit, 0, true).Y(holder, {{0, 0}, {0.2f, Lift, Ease::Back}});
     Animate(holder)->Define(Clips::SelectCatButHide).Active(lit, 0, false).Y(holder, {{0, Lift}, {0.15f, 0}});
     lit->SetActive(category == Shop::Free);
+    shop->category[category]->SetEnabled(category == Shop::Free);
     if (category == Shop::Free) holder->SetLocalPosition(holder->LocalPosition() + Vec2(0, Lift));
 }
 

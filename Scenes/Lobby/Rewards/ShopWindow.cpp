@@ -44,7 +44,7 @@ Ref<Animation> Shutter(Ref<Node> layer, Ref<AudioSource> sound) {
         Art(slat, {}, Across(Anchor::Top, 0, 6), Palette::Outline);
     }
     for (float x = 0; x < Size.x; x += StripeWidth) Art(door, "Ui/Kit/hazard", At(Anchor::BottomLeft, {x, -2}, {120, 70}));
-    Icon(door, "shop", At(Anchor::Bottom, {0, 400}, {300, 300}));
+    Art(door, "Start/logo", At(Anchor::Bottom, {0, 380}, {900, 390}));
 
     const auto animation = Animate(holder);
     animation->Define()

@@ -45,5 +45,5 @@ void AddTradeWindows(const Lobby& lobby, Ref<Node> window) {
         shop->rarChest[i] = Line(chest, look.name, 56, Across(Anchor::Top, 0, 80), Anchor::Centre, look.light);
     }
     shop->moneyMin = Fact(chest, "coin", Text("shop.atLeast"), "", Across(Anchor::Bottom, 120, 112));
-    shop->detailsMin = Fact(chest, "cards", Text("loot.items"), "", Across(Anchor::Bottom, 0, 112));
+    shop->detailsMin = Fact(chest, "cards", Text("shop.cards"), "", Across(Anchor::Bottom, 0, 112));
 }
