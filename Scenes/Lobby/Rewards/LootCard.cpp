@@ -4,6 +4,7 @@
 #include "Scenes/Lobby/Rewards/Showpieces.h"
 #include "Scenes/Templates/Cars/CarStats.h"
 #include "Scripts/Menu/Rewards/LootBox.h"
+#include "Scenes/Templates/Cars/CarDress.h"
 
 using namespace Kit;
 
@@ -12,27 +13,21 @@ namespace {
 /// The car on its wheels, as large as fits the box of the node's parent.
 void CarPortrait(Ref<Node> node, int carID, int paint) {
     const CarLook look = CarStats::Load(carID).look;
-    const Sprite body = Sprite::Painted(look.body, paint);
     Rect bounds = look.Bounds();
     bounds.min.y = -look.RideHeight();
-    const Vec2 fit = node->Parent()->Box().Size() / (bounds.Size() * PixelsPerUnit);
+    const Vec2 fit = node->Parent()->Box().Size() / bounds.Size();
     node->SetLocalScale(std::min(fit.x, fit.y));
 
-    const auto put = [&](Sprite sprite, Vec2 at, float scale) {
-        const Vec2 centre = (at - bounds.Centre()) * PixelsPerUnit + (sprite.Size() / 2.f - sprite.Pivot()) * scale;
-        Art(node, sprite, At(centre, sprite.Size() * scale));
-    };
-    put(body, {}, 1);
-    for (const Vec2& wheel : look.wheels) {
-        const bool isPainted = &wheel == &look.wheels.front() && !look.frontWheel.empty();
-        put(isPainted ? Sprite::Painted(look.frontWheel, paint) : Sprite(look.wheelSprites.front()), wheel, look.WheelScale());
-    }
+    const CarDress dress = Dress(node->AddChild("Car", -bounds.Centre()), look);
+    dress.body->sprite = Sprite::Painted(look.body, paint);
+    if (dress.paintedWheel) dress.paintedWheel->sprite = Sprite::Painted(look.frontWheel, paint);
 }
 
 void FillFace(Ref<LootSlot> card, Ref<Node> face) {
     const Place foot = At({0, -134}, {196, 34});
     card->lootImage = Art(face, {}, At({0, 16}, {190, 156}));
-    card->colorLoot = Group(face, "Colour", At({0, 36}, {200, 150}));
+    card->colorLoot = Group(face, "Colour", At({0, 4}, {200, 110}));
+    card->paintCan = Art(face, {}, At({0, 108}, {92, 92}));
     card->carLoot = Group(face, "Car", At({-50, 124}, {100, 54}));
     card->nameLoot = Line(face, "", 27, At({0, -96}, {204, 38}));
     card->carName = Line(face, "", 24, foot, Anchor::Centre, Palette::Cream);
@@ -67,8 +62,9 @@ std::shared_ptr<const LootLooks> MakeLootLooks() {
             looks->lootColor[car * PaintCount + paint] = [=](Ref<Node> node) { CarPortrait(node, car, paint); };
         }
     }
+    for (int paint = 0; paint < PaintCount; ++paint) looks->paintCans[paint] = PaintSprite(paint);
     looks->newColorText = Text("loot.newColor");
-    looks->colorTint = Colour::Hex(0xff9ccf);
+    looks->colorTint = Colour::Hex(0xb4f0d8);
     looks->coins = "Lobby/Goods/coins-3";
     looks->coinsText = Text("shop.coins");
     looks->coinsTint = Colour::Hex(0xffe08a);

@@ -6,8 +6,8 @@ using namespace Kit;
 
 namespace {
 
-constexpr Vec2 PanelSize{1880, 810}, CardSize{352, 620};
-constexpr float ViewMargin = 24, Gap = 14, ShelfGap = 70, Margin = 16;
+constexpr Vec2 PanelSize{1880, 810}, CardSize{342, 620};
+constexpr float ViewMargin = 24, Gap = 14, ShelfGap = 48, Margin = 16;
 /// The scroller takes the last shelf up to this much further on narrow screens.
 constexpr float ScreenAllowance = 300;
 
@@ -46,9 +46,9 @@ public:
 
     /// Ends the strip with a stack of stock, for the screens on which it goes further.
     void End() {
-        const auto stock = Group(content, "Stock", At(Anchor::BottomLeft, {x + 10, 34}, {ScreenAllowance, 420}));
+        const auto stock = Group(content, "Stock", At(Anchor::BottomRight, {0, 34}, {ScreenAllowance, 420}));
         Icon(stock, "crate", At(Anchor::BottomLeft, {0, 0}, {170, 170}));
-        Icon(stock, "barrel", At(Anchor::BottomLeft, {136, -2}, {180, 180}));
+        Icon(stock, "barrel", At(Anchor::BottomLeft, {128, -2}, {180, 180}));
         Art(stock, "Lobby/Goods/coins-3", At(Anchor::BottomLeft, {14, 140}, {264, 220}));
         content->layout->size.x = PanelSize.x - 2 * ViewMargin - scroller->catPos[Shop::Coins];
         scroller->catPos[Shop::Coins] += ScreenAllowance;
@@ -97,8 +97,8 @@ void AddChests(Strip& strip, Ref<Shop> shop) {
         const ChestLook look = ChestLook::Of(offer.kind);
         shop->chestSlots[i - 1] = look.closed;
         const auto card = strip.AddCard(look.name, look.closed, look.light);
-        AddAmount(card, "coin", offer.moneyMin, -74, 146);
-        AddAmount(card, "cards", offer.detailsMin, 90, 140);
+        AddAmount(card, "coin", offer.moneyMin, -70, 146);
+        AddAmount(card, "cards", offer.detailsMin, 88, 136);
         ButtonPlate(card, "Ui/Kit/button-buy", "gem", offer.price, Foot());
         Tappable(card, BIND(shop, Shop::OpenBuyChest, i++));
     }

@@ -12,12 +12,14 @@ void LootSlot::Reset(Phrase name, Sprite picture, Colour tint) {
     lootImage->sprite = picture;
     lootImage->SetEnabled(bool(picture));
     for (const auto& label : {carName, quantity, coin}) label->text = "";
-    for (const auto& mark : {newLoot, progressSlider->node, progressBImg}) mark->SetActive(false);
+    for (const auto& mark : {paintCan->node, newLoot, progressSlider->node, progressBImg}) mark->SetActive(false);
     Scene::Destroy(car);
 }
 
 void LootSlot::ShowColor(int colorSlot) {
     Reset(looks->newColorText, {}, looks->colorTint);
+    paintCan->sprite = looks->paintCans[colorSlot % PaintCount];
+    paintCan->node->SetActive(true);
     carName->text = looks->carNames[colorSlot / PaintCount];
     car = Scene::SpawnInside(looks->lootColor[colorSlot], colorLoot);
 }

@@ -16,6 +16,7 @@ struct LootLooks {
     /// Each car in each paint, by colour slot.
     std::array<Template, CarCount * PaintCount> lootColor;
     std::array<Phrase, CarCount> carNames;
+    std::array<Sprite, PaintCount> paintCans;
     Sprite coins, nothing;
     Phrase newColorText, coinsText, nothingText;
     Colour colorTint, coinsTint, nothingTint;
@@ -25,7 +26,7 @@ struct LootLooks {
 class LootSlot : public Behaviour {
 public:
     std::shared_ptr<const LootLooks> looks;
-    Ref<Image> face, lootImage;
+    Ref<Image> face, lootImage, paintCan;
     /// Each takes a car: the large one of a new colour, and the small one to which a part belongs.
     Ref<Node> colorLoot, carLoot;
     Ref<Label> nameLoot, carName, quantity, coin;
