@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "Engine/Scene/Scene.h"
 #include "Scripts/Menu/Garage/CarColors.h"
 #include "Scripts/Menu/Garage/ModDetails.h"
 #include "Scripts/Menu/Garage/SlotDetail.h"
@@ -96,7 +97,8 @@ TEST_F(LootBoxTest, WaitsAreMeasuredAlsoFromTheFutureAndBeyond2038) {
     StartInLobby();
     TimerManager& timers = *TimerManager::instance;
     const int full = timers.fullTime[3];
-    for (const auto& [elapsed, left] : {std::pair{100, full - 100}, {-100, full + 100}, {-full - 1, full}, {2 * full, 0}}) {
+    for (const auto& [elapsed, left] :
+         {std::pair{100, full - 100}, {-100, full + 100}, {-full - 1, full}, {2 * full, 0}}) {
         Stored::TimeBox(3).Set(timers.serverTime - elapsed);
         timers.UpdateBoxCoolDown(3);
         EXPECT_EQ(timers.remainingBoxTime[3], left) << elapsed;
@@ -126,6 +128,32 @@ TEST_F(LootBoxTest, AChestsCoinsArePaidOnceHoweverItsWindowEnds) {
     Watch("LootBox::GetAdditDetail");
     EXPECT_FALSE(IsReachable("LootBox::GetAdditDetail"));
     TapAndWait("LootBox::LootDone");
+    EXPECT_EQ(Resources::money, coins);
+}
+
+TEST_F(LootBoxTest, AnExtraPartGrantedInALaterLobbyStillComesFromItsChest) {
+    StartInLobby();
+    LootBox::instance->OpenLootBoxA(ChestParams::Of(ChestKind::Legendary));
+    game.device.hasVideos = false;
+    TapAndWait("LootBox::GetAdditDetail");
+    TapAndWait("LootBox::LootDone");
+    Scene::Load(SceneIndex::Lobby);
+    game.Wait(3);
+
+    // With every part owned it has to be cards, and no ordinary chest gives more than twelve.
+    ModDetails::instance->mods.fill(true);
+    game.device.hasVideos = true;
+    const int coins = Resources::money;
+    Watch("Resources::ShowX2Reward");
+    EXPECT_FALSE(LootBox::additDet);
+    int mostCards = Owned().cards;
+    for (int roll = 0; roll < 20; ++roll) {
+        ModDetails::instance->progs = {};
+        ModDetails::instance->BeginChest(ChestKind::Ordinary, false);
+        LootBox::instance->GetAdditDetailB();
+        mostCards = std::max(mostCards, Owned().cards);
+    }
+    EXPECT_GT(mostCards, 12);
     EXPECT_EQ(Resources::money, coins);
 }
 
