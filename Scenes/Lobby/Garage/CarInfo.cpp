@@ -56,7 +56,7 @@ void AddNameplate(Ref<Node> parent, Ref<SnapScrolling> carousel) {
 }
 
 void AddLockNotice(Ref<Node> parent, Ref<SnapScrolling> carousel) {
-    const auto notice = Hide(Well(parent, At({0, -112}, {750, 116})));
+    const auto notice = Hide(Well(parent, At({0, -128}, {750, 108})));
     carousel->carLockText = Paragraph(notice, "", 34, Fill(130, 12, 30, 16));
     Icon(notice, "boss", At(Anchor::Left, {30, 2}, {84, 84}));
     carousel->carLevelText1 = Text("garage.lock1");

@@ -47,6 +47,7 @@ Upgrade::Row AddRow(Ref<Node> panel, Ref<Upgrade> upgrade, UpgradeKind kind) {
     };
     row.affordable = face("Ui/Kit/button-buy", White);
     row.tooDear = Hide(face("Ui/Kit/button-neutral", Colour::Grey(0.55f)));
+    row.tooDear->Get<Image>()->colour = Colour::Grey(0.6f);
     row.maxed = Hide(Well(price, Fill(0, 0, 0, 2)));
     for (const float x : {-72.f, 72.f}) Icon(row.maxed, "star", At({x, 3}, {32, 32}));
     row.cost = Line(price, "", 34, Fill(58, 4, 58, 14));
@@ -72,8 +73,8 @@ Ref<Node> AddPanel(Ref<Node> parent, Ref<Upgrade> upgrade, bool isLeft) {
 
 Upgrade::CarIcons IconsOf(const CarLook& look) {
     return {.wheels = {look.wheelSprites.at(0), look.wheelSprites.at(1), look.wheelSprites.at(2)},
-            .defence = {look.rams.at(0).sprite, look.rams.at(1).sprite},
-            .weapon = look.weapon.value().sprite};
+            .defence = {look.rams.at(0).sprite + "-icon", look.rams.at(1).sprite + "-icon"},
+            .weapon = look.weapon.value().sprite + "-icon"};
 }
 
 }  // namespace
@@ -88,6 +89,8 @@ Upgrade::UpgradeSlot UpgradeGauge(Ref<Node> parent, UpgradeKind kind, Place tile
     slot.shadowUpImg = Art(backing, icon, At(size * Vec2(0.03f, -0.04f), size), Black.WithAlpha(0.35f));
     slot.upgradeImg = Art(backing, icon, At({}, size));
     slot.activeCell = Cells(parent, Upgrades::TopLevel(kind), Palette::Amber, cells);
+    // The usual sockets are lost on a card's face.
+    for (const Ref<Image>& cell : slot.activeCell) cell->node->Parent()->Get<Image>()->colour = Colour::Hex(0x687290);
     return slot;
 }
 

@@ -29,8 +29,6 @@ void SnapScrolling::CheckCars(int car) {
     if (isUnlocked) {
         Stored::Car.Set(car);
         if (IsEarned(car) && tryCar[car]) Stored::TryCar(car).Set(TrialOver);
-    } else {
-        carLockText->text = fmt::format("{} {}, {}", carLevelText1.Now(), UnlockFlag[car], carLevelText2.Now());
     }
     ShowHideCarSets(isUnlocked);
 }
@@ -74,6 +72,11 @@ void SnapScrolling::CheckFreeCarTime() {
 }
 
 void SnapScrolling::OnFrame() {
+    // Here, so that it follows a change of language too.
+    if (grange->IsActive()) {
+        carLockText->text =
+            fmt::format("{} {}, {}", carLevelText1.Now(), UnlockFlag[oldSelectedCarId], carLevelText2.Now());
+    }
     if (timeRemCar <= 0) return;
     timeRemCar -= Clock::FrameTime();
     ShowCoolDown();

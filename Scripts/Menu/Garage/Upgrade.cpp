@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr Colour TooDear{1, 0.25f, 0.25f, 1};
+constexpr Colour TooDear{1, 0.25f, 0.25f, 1}, TooDearInRow = Colour::Hex(0xff9484);
 constexpr int LessonRunning = 1, LessonDone = 2;
 
 bool CanBeSeen(UpgradeKind kind) {
@@ -86,7 +86,7 @@ void Upgrade::UpdateCost() {
         const std::optional<int> price = Price(UpgradeKind(kind));
         const bool isTooDear = price && Resources::money < *price;
         row.cost->text = price ? Caption(*price) : Caption("Max");
-        row.cost->colour = isTooDear ? TooDear : White;
+        row.cost->colour = isTooDear ? TooDearInRow : White;
         row.affordable->SetActive(price && !isTooDear);
         row.tooDear->SetActive(isTooDear);
         row.maxed->SetActive(!price);
