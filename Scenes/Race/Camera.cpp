@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr float Smoothing = 9;
+constexpr float Smoothing = 11;
 /// The view's half height at cruising speed, and how far the camera then trails its destination.
-constexpr float CruiseSize = 6.8f, CruiseLag = 1.8f;
+constexpr float CruiseSize = 6.8f, CruiseLag = 1.5f;
 /// Of the car's origin above the road, and of the camera above that.
 constexpr float CarHeight = 1, Lift = 0.6f;
 
@@ -32,7 +32,7 @@ void BuildCamera(const Race& race) {
 
     // At speed the car sits a third of the way across, whatever the screen's shape.
     const float halfWidth = CruiseSize * Canvas::Size().x / Canvas::Size().y;
-    camera->camstartx = 0.3f * halfWidth + CruiseLag;
+    camera->camstartx = halfWidth / 3 + CruiseLag;
     camera->camstarty = Lift;
     camera->smoothing = Smoothing;
     camera->node->SetPosition({camera->camstartx, CarHeight + Lift});

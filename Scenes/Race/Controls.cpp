@@ -9,7 +9,7 @@ using namespace Kit;
 
 namespace Drive {
 
-const DriveControl Gas{"Ui/Hud/pedal", nullptr, Anchor::BottomRight, {-27, 0}, {200, 270}, {Key::Up, Key::Space}};
+const DriveControl Gas{"Ui/Hud/pedal", nullptr, Anchor::BottomRight, {-27, -9}, {200, 270}, {Key::Up, Key::Space}};
 const DriveControl Nitro{"Ui/Kit/round-special", "nitro", Anchor::BottomRight, {-250, 19}, {192, 192}, {Key::Shift}};
 const DriveControl TiltLeft{"Ui/Kit/round-neutral", "tilt-left", Anchor::BottomLeft, {22, 19}, {200, 200}, {Key::Left}};
 const DriveControl TiltRight{

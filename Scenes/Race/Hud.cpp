@@ -84,7 +84,9 @@ void BuildAmmunition(const Race& race, CarManager& cars) {
 
 void BuildClock(const Race& race, GameManager& game) {
     const auto trough = Trough(race.hud, At(Anchor::Top, {0, -85}, {234, 70}));
-    game.stopWatch = Icon(trough, "clock", At(Anchor::Left, {19, 2}, {36, 36}))->node;
+    // It lights up on a level that has been won, where only the time is left to beat.
+    const auto socket = Art(trough, IconSprite("clock"), At(Anchor::Left, {19, 2}, {36, 36}), Colour::Grey(0.5f))->node;
+    game.stopWatch = Icon(socket, "clock", Fill())->node;
     game.racingTimeText = Line(trough, "00:00.00", 35, Fill(62, 6, 14, 10), Anchor::Left);
 }
 

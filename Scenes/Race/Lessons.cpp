@@ -12,8 +12,8 @@ namespace {
 constexpr float FooterHeight = 76;
 
 Ref<Node> MakeWindow(const Race& race, const std::string& topic, std::string_view icon, float height) {
-    return Lesson::Window(race.lessons, At(Anchor::Bottom, {50, 250}, {860, height}), icon,
-                          Text("lesson." + topic + ".title"), Text("lesson." + topic), FooterHeight);
+    return Lesson::Window(race.lessons, At({0, 200}, {860, height}), icon, Text("lesson." + topic + ".title"),
+                          Text("lesson." + topic), FooterHeight);
 }
 
 /// A lesson that ends as one of `controls` goes down. The real control beneath then catches the finger or key.
@@ -45,7 +45,6 @@ void BuildBoosterLesson(const Race& race, Ref<Tutorial> tutorial) {
 
     RaceLesson& lesson = tutorial->boost;
     lesson.window = MakeWindow(race, "boost", "bolt", 400);
-    lesson.window->SetLocalPosition({0, 540});
     lesson.arrow = Hide(Group(race.lessons, "Arrows"));
     for (const float side : {-1.f, 1.f})
         Lesson::Arrow(lesson.arrow, Anchor::Bottom, {side * 223, 156})->SetActive(true);

@@ -31,6 +31,7 @@ Race MakeFrame(Ref<Node> scene) {
     Shell::Add(scene, managers, Shell::Where::Race);
     const auto saveLoadManager = managers.Get<SaveLoadManager>();
     saveLoadManager->modDetails = managers.Get<ModDetails>();
+    saveLoadManager->modDetails->saveLoadManager = saveLoadManager;
     managers.Get<GameManager>()->saveLoadManager = saveLoadManager;
 
     const auto world = scene->AddChild("World");

@@ -102,13 +102,13 @@ Ref<Particles> MakeFirework(Ref<Node> window, Vec2 position, Colour colour) {
                                            .burst = 90,
                                            .life = {1, 1.9f},
                                            .speed = {260, 900},
-                                           .size = {22, 52},
+                                           .size = {26, 64},
                                            .angle = {0, 360},
                                            .spin = {-300, 300},
                                            .gravity = {0, -330},
                                            .drag = 2.6f,
-                                           .growth = 0.5f,
-                                           .last = White.WithAlpha(0.1f)});
+                                           .growth = 0.1f,
+                                           .last = White.WithAlpha(0.8f)});
     firework->colour = colour;
     return firework;
 }
