@@ -3,6 +3,7 @@
 #include "Scripts/Car/CarManager.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/RaceManager.h"
+#include "Scripts/Game/Settings.h"
 
 using namespace Kit;
 
@@ -63,10 +64,15 @@ void BuildHealth(const Race& race, GameManager& game) {
     game.armorIndD->node->opacity = 0;
     game.armorEffectGM = AddShine(gauge, Palette::Green);
 
+    const auto thud = edges->node->Add<AudioSource>("Sound/hurt", 0.7f);
+    const auto playThud = [=] {
+        if (!thud->IsPlaying()) Settings::Play(thud);
+    };
     const float x = gauge.trough->LocalPosition().x;
     game.partsUI[HudClip::Damage] = Animate(edges->node);
     Animate(edges->node)
         ->Define()
+        .Event(0, playThud)
         .Opacity(edges->node, {{0, 0.5f}, {0.4f, 0}})
         .Opacity(game.armorIndD->node, {{0, 0.9f}, {0.25f, 0}})
         .X(gauge.trough, {{0, x}, {0.04f, x - 8}, {0.1f, x + 6}, {0.16f, x - 3}, {0.22f, x}});

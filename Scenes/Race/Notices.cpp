@@ -38,7 +38,7 @@ void BuildCountdown(const Race& race, RaceManager& standings) {
 
 /// A banner that sweeps in from the right as the car crosses the line.
 Ref<Node> MakeFinishTitle(const Race& race, Caption text, Colour colour, std::string_view icon) {
-    const auto title = Hide(Art(race.banners, "Ui/Hud/banner", At({0, 220}, {1000, 189}), colour)->node);
+    const auto title = Hide(Art(race.banners, "Ui/Hud/banner", At({0, 140}, {1000, 189}), colour)->node);
     for (const float side : {-1.f, 1.f}) Icon(title, icon, At({side * 385, 6}, {132, 132}));
     Line(title, std::move(text), 92, At({0, 4}, {620, 130}))->isSlanted = true;
     title->Add<AudioSource>("Sound/star")->playsOnShow = true;
@@ -51,11 +51,13 @@ Ref<Node> MakeFinishTitle(const Race& race, Caption text, Colour colour, std::st
 }
 
 Ref<Label> MakeNotice(const Race& race) {
-    const auto notice = Line(race.banners, "", 90, At({0, 170}, {1100, 130}));
-    const auto node = notice->node;
-    node->name = "CaseMoney";
+    const auto shadow = Art(race.banners, "Ui/Kit/glow", At({}, {1300, 260}), Palette::Outline);
+    shadow->fit = Image::Fit::Stretch;
+    const auto node = shadow->node;
     node->opacity = 0;
-    Animate(node)
+    const auto notice = Line(node, "", 90, Fill(100, 60, 100, 60));
+    notice->node->name = "CaseMoney";
+    Animate(notice->node)
         ->Define()
         .Scale(node, {{0, 0.3f}, {0.25f, 1.2f, Ease::Back}})
         .Y(node, {{0, 130}, {1.5f, 200, Ease::Out}})

@@ -47,7 +47,7 @@ void BuildRescueWindow(const Race& race) {
                       .label;
     IconTextButton(panel, Face::Buy, "video", "FREE", At(Anchor::Bottom, {206, 52}, {380, 120}),
                    BIND(race.managers.Get<NetAdapter>(), NetAdapter::ShowRewarded));
-    game.gemCount = Counter(panel, "gem", At(Anchor::Bottom, {-196, -78}, {220, 64}))->node->Parent();
+    game.gemCount = Counter(panel, "gem", At(Anchor::Top, {0, 100}, {220, 64}))->node->Parent();
 
     const auto animation = Animate(window);
     animation->isUnscaled = animation->playsOnShow = true;

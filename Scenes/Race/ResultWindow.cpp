@@ -17,8 +17,8 @@ constexpr float SideOffset = 700;
 /// The coins at a row's right end. They swell once they have been counted.
 Ref<Label> AddCoins(Ref<Node> row, float size) {
     Icon(row, "coin", At(Anchor::Right, {-22, 1}, Vec2(1.2f * size)));
-    const auto coins =
-        Heading(row, "0", size, At(Anchor::Right, {-34 - 1.2f * size, 1}, {3.4f * size, 1.4f * size}), Anchor::Right);
+    const Layout box{{3.4f * size, 1.4f * size}, Anchor::Right, Anchor::Right, Anchor::Right};
+    const auto coins = Heading(row, "0", size, {box, {-34 - 1.2f * size, 1}}, Anchor::Right);
     // Longer than the next row takes to count, so that it plays once.
     Animate(coins->node)->Define().Scale(coins->node, {{0, 1}, {0.1f, 1.3f, Ease::Out}, {0.35f, 1}, {0.6f, 1}});
     return coins;

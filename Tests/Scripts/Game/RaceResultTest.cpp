@@ -2,6 +2,7 @@
 #include "Scripts/Game/Resources.h"
 #include "Scripts/Game/SaveLoadManager.h"
 #include "Scripts/Map/DestroyObj.h"
+#include "Scripts/Menu/Garage/ModDetails.h"
 #include "Scripts/Menu/Rewards/LootBox.h"
 #include "Scripts/Rivals/AI.h"
 #include "Tests/Support/RaceTest.h"
@@ -104,4 +105,21 @@ TEST_F(RaceResultTest, TheLastLevelEndsInTheCredits) {
     game.Wait(9);
     EXPECT_TRUE(Shows("Special thanks:\n\nBOX2D"));
     Until([] { return SceneKind() == "lobby"; }, 10);
+}
+
+TEST_F(RaceResultTest, OpeningTheFourthMapKeepsEveryCarsSets) {
+    constexpr int CarId = 2, Part = 4;
+    StartRace(14, [] {
+        Record::SaveDetails details;
+        details.mods[CarId * PartCount + Part - 1] = true;
+        details.bilds[3 * CarId * 4] = Part;
+        Record::Write(details);
+    });
+    Finish();
+    game.Frame();
+    game.Kill();
+    LaunchIntoLobby(game);
+    EXPECT_EQ(ModDetails::instance->stepEquip, 5);
+    EXPECT_EQ(ModDetails::instance->slots[5 * CarId * 4], Part);
+    EXPECT_EQ(std::ranges::count(ModDetails::instance->slots, Part), 1);
 }

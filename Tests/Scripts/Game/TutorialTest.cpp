@@ -80,3 +80,23 @@ TEST_F(TutorialTest, ARestartInsideALessonFreezesNothingAndLosesNoControl) {
     game.Tap("Tutorial::BoostLearn(false)");
     EXPECT_EQ(Clock::TimeScale(), 1);
 }
+
+TEST_F(TutorialTest, TheUpgradeLessonWaitsForTheLootBoxAndLetsTheRatePromptBeAnswered) {
+    StartRace(1);
+    Stored::TankUpgrade.Delete();
+    Stored::RateMe.Delete();
+    Finish();
+    game.HitKey(Key::Escape);
+    Until([] { return SceneKind() == "lobby"; });
+    game.Wait(1.5f);
+    EXPECT_FALSE(Stored::TankUpgrade.Exists());
+    game.Wait(2.5f);
+    EXPECT_EQ(Stored::TankUpgrade.Get(), 1);
+
+    for (const char* control : {"Menu::OpenOrder(false)", "Upgrade::OpenUpgradeWin(7)", "Upgrade::CloseAplyUpgrade"}) {
+        game.Tap(control);
+        game.Wait(1.2f);
+    }
+    EXPECT_EQ(Stored::TankUpgrade.Get(), 2);
+    EXPECT_TRUE(IsReachable("Menu::LoadGame"));
+}
