@@ -21,8 +21,9 @@ struct Banner {
         strip->fit = Image::Fit::Stretch;
         strip->node->opacity = 0;
         words = Group(strip->node, "Words");
-        line = Line(words, "", 48, At({0, -4}, {500, 68}));
-        title = Line(words, "", 30, At({0, 43}, {500, 44}));
+        line = Line(words, "", 48, At({0, -5}, {500, 64}));
+        const auto tab = Art(words, "Ui/Kit/cell", At({0, 46}, {370, 40}), Palette::Outline)->node;
+        title = Line(tab, "", 29, Fill(16, 0, 16, 0));
         line->isSlanted = title->isSlanted = true;
     }
 
@@ -60,7 +61,7 @@ Timer MakeTimer(const Race& race, const Pickups::Emblem& emblem, Vec2 anchor, Ve
 
 void BuildRoadEffect(const Race& race) {
     RoadEffect& road = *race.managers.Get<RoadEffect>();
-    const Banner banner(race, -186);
+    const Banner banner(race, -192);
     banner.Define({}, {0, 30});
     banner.Define(Clips::BoxNotice, {520, 10}).Event(0.2f, [] { RoadEffect::instance->GetVoiceEffect(); });
     road.animation = Animate(banner.strip->node);
@@ -94,7 +95,7 @@ void BuildCounter(const Race& race, ExtraBonus::Kind& kind, int index) {
         const auto slot = Art(trough, "Ui/Hud/slot", place)->node;
         Art(slot, "Ui/Kit/glow", Fill(-2), emblem.colour.WithAlpha(0.6f));
         Art(slot, emblem.icon, Fill(5));
-        kind.chantImg[part] = Art(slot, "Ui/Hud/slot", Fill(), White.WithAlpha(0.82f));
+        kind.chantImg[part] = Art(slot, "Ui/Hud/slot", Fill(), White.WithAlpha(0.76f));
         kind.chant[part] = slot->AddChild("Burst")->Add<Particles>(burst);
     }
 }
@@ -105,7 +106,7 @@ void BuildExtraBonus(const Race& race) {
     bonus.timeBonus = tuning["bonusSeconds"].Float();
     bonus.node->Add<AudioSource>("Sound/super-bonus");
 
-    const Banner banner(race, -300);
+    const Banner banner(race, -308);
     banner.Define({}, {-560, 40});
     banner.strip->colour = Colour::Hex(0x4a4f8c);
     bonus.notice = Hide(banner.strip->node);

@@ -129,8 +129,8 @@ void BuildBox(Ref<Node> holder, int id) {
 void BuildPart(Ref<Node> holder, int kind) {
     const Emblem emblem = OfBonus(kind);
     const auto art = AddFloater(holder, 0.65f, emblem.colour);
-    Draw(art, "Pickups/token", 1, emblem.colour);
-    Draw(art, emblem.icon, 0.58f);
+    Draw(art, "Pickups/token", 1.1f, emblem.colour);
+    Draw(art, emblem.icon, 0.72f);
 
     const auto part = art->Parent()->Add<ExtraPart>();
     part->id = kind;

@@ -87,6 +87,8 @@ public:
     void TurnRightButtonUp() { isTurnRight = false; }
     /// Puts a stuck car back on its wheels.
     void ResCar();
+    /// Slows the car as if it had shared its momentum with that many kilograms.
+    void Absorb(float mass);
     void StartRocket();
     void StartMine();
     /// Brings the rocket button's count and its empty look up to date.

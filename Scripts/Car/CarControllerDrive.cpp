@@ -33,6 +33,19 @@ void CarController::ControlInAir() {
     if (angleCar > 30 && angleCar < 80 && carBoost->isBoost && !grounded) rb->AddTorque(NoseDownTorque * StepTime);
 }
 
+void CarController::Absorb(float mass) {
+    const auto bodies = node->Collect<Body>();
+    float own = 0;
+    for (const auto& body : bodies) own += body->Mass();
+    const float kept = own / (own + mass);
+    for (const auto& body : bodies) {
+        body->SetVelocity(body->Velocity() * kept);
+        body->SetAngularVelocity(body->AngularVelocity() * kept);
+    }
+    // The engine bogs down too. At full torque it would win the speed back at once, and lift the nose doing so.
+    maxSpeedT *= kept;
+}
+
 void CarController::Throttle() {
     constexpr float AssistedUpTo = 40;
     if (isFinish) {

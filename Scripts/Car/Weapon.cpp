@@ -28,6 +28,7 @@ void Weapon::OnTriggerBegin(const Collider& other) {
     if (std::ranges::count(inReach, zombie) > 1 || patronCount <= 0) return;
 
     SetAmmunition(patronCount - 1);
+    model->SetActive(true);
     if (SnapScrolling::selectedCarID == BombLauncherCar) {
         Run(StartBomb(zombie));
         Progress::Set(Achiev::BombShots, Stored::BombCount.Add(1));

@@ -14,6 +14,8 @@ public:
     /// The zombie that the latest bomb aims at.
     static inline Ref<Node> target;
 
+    /// Its picture. A car without the upgrade hides it, until it has found ammunition in a box and fires.
+    Ref<Node> model;
     /// The muzzle. It has the sound, and a flamethrower's particles.
     Ref<Node> gunShot;
     Ref<Animation> gunShotAnima;

@@ -31,6 +31,7 @@ constexpr std::array KillMilestones{25, 50, 75};
 constexpr float NitroPerKill = 3;
 /// By then a loose limb lies far behind the car.
 constexpr float LoosePieceLife = 10;
+constexpr float JointPlay = 0.03f;
 constexpr int Head = 0;
 
 }  // namespace
@@ -41,6 +42,7 @@ std::optional<Vec2> Ragdoll::SpineOffset(int kind) {
 
 void Ragdoll::OnCreate() {
     ToggleRagdoll(false);
+    for (const auto& joint : joints) sockets.emplace_back(joint, joint->node->LocalPosition());
     const int defence =
         GameManager::instance->saveLoadManager->dataLoad.upDefence[size_t(SnapScrolling::selectedCarID)];
     for (const auto& spine : {spine1, spine2}) {
@@ -49,6 +51,17 @@ void Ragdoll::OnCreate() {
     const float perKilogram = id == FirstShieldKind ? RiotShotPerKilogram : ShotPerKilogram;
     if (spine1) shotAccel = std::trunc(spine1->Get<Body>()->Mass() * perKilogram);
     audioSource->volume = Settings::EffectsVolume();
+}
+
+// A limb that strikes the road at speed lags behind its body for a step or two. It is shown in its socket all the same.
+void Ragdoll::OnLateFrame() {
+    if (!isDead) return;
+    for (const auto& [joint, socket] : sockets) {
+        if (!joint || !joint->IsEnabled()) continue;
+        Node& limb = *joint->node;
+        if (glm::distance(limb.LocalPosition(), socket) > JointPlay)
+            limb.Settle(limb.Parent()->ToWorld() * socket, limb.Angle());
+    }
 }
 
 void Ragdoll::ToggleRagdoll(bool ragdollOn) {

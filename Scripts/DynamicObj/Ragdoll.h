@@ -67,6 +67,7 @@ public:
 
     void OnCreate() override;
     void OnStep() override;
+    void OnLateFrame() override;
     void OnTriggerBegin(const Collider& other) override;
 
     /// The first call with true is the kill.
@@ -78,7 +79,7 @@ private:
     void Collapse();
     void Loosen(Ref<Node> piece);
     void Push(Vec2 impulse);
-    void Toss(const Collider& by);
+    void Toss();
     Sequence CollisionOff();
 
     void TakeShot();
@@ -90,6 +91,8 @@ private:
     void KillHeadEffect();
     void StopLimitShit();
 
+    /// Where each jointed limb sits on the one that carries it.
+    std::vector<std::pair<Ref<HingeJoint>, Vec2>> sockets;
     float shotAccel = 0;
     /// It has hurt the car; it has been counted in the kill streak.
     bool isDam = false, isKill = false;

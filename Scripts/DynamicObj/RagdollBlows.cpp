@@ -19,7 +19,10 @@ constexpr float ShotSpray = 10, BlastSpray = 60, SawSpray = 75;
 constexpr int SawDrops = 100;
 /// From this speed on, a car throws a zombie as high as it ever does.
 constexpr float FullTossSpeed = 16;
-constexpr float LimbWhip = 0.8f, CarShare = 0.6f;
+/// A toss lies somewhere between these two: a share of the car's velocity, and a speed upwards.
+constexpr Vec2 PuntedAhead{1.75f, 5.5f}, OverTheRoof{0.6f, 13};
+/// Of a zombie's mass, what the car is slowed by.
+constexpr float FeltShare = 0.2f;
 
 constexpr float StreakWindow = 1.5f, HeadKillLock = 10;
 constexpr int AnnouncedStreak = 3, LaughingStreak = 5, LongestStreak = 10;
@@ -30,7 +33,7 @@ void Ragdoll::OnTriggerBegin(const Collider& other) {
     if (other.HasTag(Tag::Saw)) {
         ToggleRagdoll(true);
         TearOff(Blow::Saw);
-        Toss(other);
+        Toss();
         blood->style.cone = SawSpray;
         blood->style.burst = SawDrops;
         Bleed();
@@ -40,7 +43,7 @@ void Ragdoll::OnTriggerBegin(const Collider& other) {
     } else if (other.HasTag(Tag::Car)) {
         ToggleRagdoll(true);
         TearOff(Blow::Car);
-        Toss(other);
+        Toss();
         Bleed();
         KillSucEffect();
         HurtCar(CarDamage);
@@ -80,14 +83,15 @@ void Ragdoll::Push(Vec2 impulse) {
 
 // At racing speed a car is deep inside the limbs before their bodies exist, and the solver would tear them apart.
 // So the first shove is worked out here, and the car pays for it with its momentum.
-void Ragdoll::Toss(const Collider& by) {
+void Ragdoll::Toss() {
     if (isDam) return;
     Random& random = Random::Rules();
-    const Ref<Body> car = by.AttachedBody();
-    const Vec2 drive = car->Velocity();
+    const Ref<CarController> car = CarController::instance;
+    const Vec2 drive = car->rb->Velocity();
     const float violence = Clamp01(glm::length(drive) / FullTossSpeed);
-    const Vec2 flight = drive * random.Float(0.95f, 1.4f) + Vec2(0, random.Float(3.5f, 10) * violence);
-    const float spin = random.Float(-300, 800) * violence;
+    const Vec2 toss = EaseTowards(PuntedAhead, OverTheRoof, random.Float(0, 1));
+    const Vec2 flight = drive * toss.x + Vec2(0, toss.y * violence);
+    const float spin = random.Float(250, 750) * violence;
     const Vec2 middle = Position() + Vec2(0, node->Scale().y);
 
     float mass = 0;
@@ -95,11 +99,11 @@ void Ragdoll::Toss(const Collider& by) {
         if (!body) continue;
         const bool isLoose = !body->GetAbove<Ragdoll>();
         const Vec2 scatter = isLoose ? Vec2(random.Float(-1, 4), random.Float(1, 5)) * violence : Vec2(0);
-        body->SetVelocity(flight + scatter + Rotated(body->Position() - middle, 90) * Radians(spin) * LimbWhip);
+        body->SetVelocity(flight + scatter + Rotated(body->Position() - middle, 90) * Radians(spin));
         body->SetAngularVelocity(isLoose ? random.Float(-900, 900) * violence : spin);
         mass += body->Mass();
     }
-    car->AddImpulse(-drive * mass * CarShare);
+    car->Absorb(mass * FeltShare);
 }
 
 void Ragdoll::Bleed() {

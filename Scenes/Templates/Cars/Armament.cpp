@@ -75,10 +75,11 @@ void BuildBomb(Ref<Node> bomb) {
     Effects::Emitter(bomb, trail, {-0.4f, 0});
 }
 
-void AddWeapon(Ref<Node> car, const CarLook& look, int carId) {
+Ref<Weapon> AddWeapon(Ref<Node> car, const CarLook& look, int carId) {
     const bool burns = carId == Weapon::FlamethrowerCar, bombs = carId == Weapon::BombLauncherCar;
     const float reach = burns ? FlameReach : bombs ? BombReach : GunReach;
-    const auto weapon = AddSensor(car, "Weapon", look.muzzle, BoxShape{{reach, 3.6f}, {reach / 2, -0.8f}})->Add<Weapon>();
+    const auto weapon =
+        AddSensor(car, "Weapon", look.muzzle, BoxShape{{reach, 3.6f}, {reach / 2, -0.8f}})->Add<Weapon>();
     const auto muzzle = weapon->startPoint = weapon->gunShot = weapon->node->AddChild("Muzzle");
     muzzle->Add<AudioSource>(burns ? "Sound/flame" : bombs ? "Sound/bomb-launch" : "Sound/gunshot")->loops = burns;
     if (burns) {
@@ -87,6 +88,7 @@ void AddWeapon(Ref<Node> car, const CarLook& look, int carId) {
         weapon->gunShotAnima = AddFlash(muzzle, !bombs);
     }
     if (bombs) weapon->projectile = BuildBomb;
+    return weapon;
 }
 
 void AddSawEdge(const CarController& car, const Mount& blade) {
@@ -136,8 +138,8 @@ void AddPickupEffects(Ref<Node> carEffect) {
 
 }  // namespace
 
-void AddArmament(CarController& car, const CarLook& look, int carId) {
-    AddWeapon(car.node, look, carId);
+void AddArmament(CarController& car, const CarLook& look, Ref<Node> weaponModel, int carId) {
+    AddWeapon(car.node, look, carId)->model = weaponModel;
     if (look.sawBlade) AddSawEdge(car, *look.sawBlade);
     const auto magnet = AddSensor(car.node, "Magnet", look.Bounds().Centre(), CircleShape{MagnetRadius});
     magnet->tag = Tag::Magnet;

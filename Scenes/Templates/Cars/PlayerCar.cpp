@@ -126,5 +126,5 @@ void BuildPlayerCar(Ref<Node> car, int carID, const Managers& managers) {
     upgrades->saveLoadManager = controller->saveLoadManager;
     rig.dress.Wire(*upgrades, stats.look);
 
-    AddArmament(*controller, stats.look, carID);
+    AddArmament(*controller, stats.look, rig.dress.weapon, carID);
 }

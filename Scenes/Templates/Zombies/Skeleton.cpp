@@ -20,8 +20,8 @@ constexpr AngleLimits Shoulder{-140, 120}, Elbow{-90, 40}, Hip{-95, 55}, Knee{-2
 
 /// Parents come first. The hips and the chest get up to three times as heavy against a car without a ram.
 const Link Links[] = {
-    {"hips", nullptr, 4},
-    {"chest", "hips", 5, AngleLimits{-35, 40}},
+    {"hips", nullptr, 9},
+    {"chest", "hips", 11, AngleLimits{-35, 40}},
     {"head", "chest", 2.5f, AngleLimits{-50, 40}},
     {"arm-back-upper", "chest", 1.4f, Shoulder},
     {"arm-back-lower", "arm-back-upper", 1.1f, Elbow},
@@ -70,7 +70,8 @@ void AddPhysics(Ragdoll& zombie, Ref<Node> bone, const Link& link, const ZombieL
     body->SetLinearDamping(AirDrag);
     body->SetAngularDamping(bone->name == "wheel" ? 0 : SpinDrag);
     zombie.rbs.push_back(body);
-    zombie.colliders.push_back(bone->Add<Collider>(ShapeOf(link.name, look.bones.at(link.name)), Contact::Solid, flesh));
+    zombie.colliders.push_back(
+        bone->Add<Collider>(ShapeOf(link.name, look.bones.at(link.name)), Contact::Solid, flesh));
     if (link.limits) zombie.joints.push_back(bone->Add<HingeJoint>(bone->Parent()->Get<Body>(), Vec2(0), link.limits));
 }
 

@@ -24,7 +24,7 @@ ParticleStyle Drops() {
             .burst = 14,
             .life = {0.5f, 0.9f},
             .speed = {7, 21},
-            .size = {0.2f, 0.42f},
+            .size = {0.25f, 0.5f},
             .direction = 35,
             .cone = 45,
             .area = {0.4f, 0.6f},
@@ -48,7 +48,7 @@ ParticleStyle Drips() {
 void AddEffects(Ragdoll& zombie, const Skeleton& skeleton) {
     const Vec2 heart(-0.05f, 0.25f);
     zombie.blood = Effects::Emitter(skeleton["chest"], Drops(), heart);
-    zombie.hitStar = Effects::Emitter(skeleton["chest"], Effects::Impact(1.7f), heart + Vec2(0.4f, 0));
+    zombie.hitStar = Effects::Emitter(skeleton["chest"], Effects::Impact(2.1f), heart + Vec2(0.4f, 0));
 
     ParticleStyle flames = Effects::Flames();
     flames.area = {0.6f, 1};
