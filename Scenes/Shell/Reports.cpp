@@ -47,8 +47,11 @@ struct Notice {
 
 Notice MakeNotice(Ref<Node> popups, float top, Phrase heading, AudioClip sound, float textMargin) {
     constexpr Vec2 Size{660, 136};
+    // Small enough to leave the road ahead in view.
+    constexpr float Scale = 0.82f;
     constexpr float Arrived = 0.35f, Leaving = 3.2f, Gone = 3.5f;
-    const auto node = Group(popups, "Notice", At(Anchor::TopRight, {-24, -top}, Size));
+    const auto node = Group(popups, "Notice", At(Anchor::TopRight, {Size.x * (1 - Scale) / 2 - 24, -top}, Size));
+    node->SetLocalScale(Scale);
     const auto plaque = Hide(Art(node, "Ui/Kit/panel", Fill())->node);
     const auto seat = Group(plaque, "Seat", At(Anchor::Left, {-16, 3}, {140, 140}));
     Spin(Art(seat, "Ui/Kit/rays", Fill(-56), Palette::Gold.WithAlpha(0.8f))->node, 8);
@@ -71,7 +74,7 @@ Notice MakeNotice(Ref<Node> popups, float top, Phrase heading, AudioClip sound, 
 void AddAchievements(Ref<Node> popups, Ref<Achievements> achievements) {
     std::ranges::transform(Data::Load("Tuning/Achievements.json").Items(Achievements::Count),
                            achievements->achievements.begin(), ReadAchievement);
-    const Notice notice = MakeNotice(popups, 170, Text("achievements.earned"), "Sound/achievement", 176);
+    const Notice notice = MakeNotice(popups, 144, Text("achievements.earned"), "Sound/achievement", 176);
     achievements->achievEarn = notice.node;
     achievements->earnIcon = notice.icon;
     achievements->earnName = notice.text;
@@ -82,7 +85,7 @@ void AddAchievements(Ref<Node> popups, Ref<Achievements> achievements) {
 
 void AddTasks(Ref<Node> popups, Ref<Tasks> tasks) {
     std::ranges::transform(Data::Load("Tuning/Tasks.json").Items(Tasks::KindCount), tasks->tasks.begin(), ReadTask);
-    const Notice notice = MakeNotice(popups, 318, Text("tasks.done"), "Sound/task-done", 110);
+    const Notice notice = MakeNotice(popups, 262, Text("tasks.done"), "Sound/task-done", 110);
     Icon(notice.plaque, "check", At(Anchor::Right, {-32, 3}, {68, 68}));
     tasks->taskWin = notice.node;
     tasks->taskName = notice.text;
