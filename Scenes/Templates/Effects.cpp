@@ -9,14 +9,14 @@ ParticleStyle Dust() {
     return {.sprites = {"Effects/puff"},
             .rate = 25,
             .life = {0.45f, 0.8f},
-            .speed = {5, 9},
-            .size = {0.45f, 0.8f},
+            .speed = {8, 12},
+            .size = {0.7f, 1.15f},
             .angle = {-40, 40},
             .spin = {-90, 90},
-            .direction = 16,
-            .cone = 12,
+            .direction = 10,
+            .cone = 8,
             .drag = 1.5f,
-            .growth = 2.3f};
+            .growth = 2};
 }
 
 ParticleStyle Smoke(Colour tint) {

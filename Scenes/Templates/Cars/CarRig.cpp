@@ -54,7 +54,7 @@ ParticleStyle NitroFlame() {
 void AddEffects(CarRig& rig, Ref<Node> car, const CarLook& look, int order) {
     const Vec2 behindRearTyre(look.wheels[1].x - look.wheelRadius, 0.2f - look.RideHeight());
     rig.dust = Effects::Emitter(car, Effects::Dust(), behindRearTyre, order - 1);
-    rig.dust->colour = Colour::Hex(0xf3d9b1, 0.9f);
+    rig.dust->colour = Colour::Hex(0xfbe6c4);
     rig.nitroFlame = Effects::Emitter(car, NitroFlame(), look.nozzle, order - 1);
     rig.smokeLight = Effects::Emitter(car, Effects::Smoke(Colour::Grey(0.85f, 0.7f)), look.engine, order + 1);
     rig.smokeDark = Effects::Emitter(car, Effects::Smoke(Colour::Grey(0.16f, 0.9f)), look.engine, order + 1);
@@ -96,7 +96,7 @@ CarRig BuildRig(Ref<Node> car, const RigStats& stats, const CarSide& side) {
     AddEffects(rig, car, look, side.drawOrder);
 
     rig.launcher = car->AddChild("Launcher", look.launcher);
-    rig.ramSensor = AddTrigger(car, "RamSensor", Outline(look, 0.1f));
+    rig.ramSensor = AddTrigger(car, "RamSensor", Outline(look, 0.15f));
     rig.ramSensor->SetLayer(Layer::Ram);
 
     rig.engine = car->Add<AudioSource>(stats.engineSound);

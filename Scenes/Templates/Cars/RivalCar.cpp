@@ -1,3 +1,4 @@
+#include "Engine/Animation/Animation.h"
 #include "Engine/Ui/Image.h"
 #include "Scenes/Templates/Cars/Arms.h"
 #include "Scenes/Templates/Cars/CarRig.h"
@@ -27,16 +28,26 @@ void AddTargets(Ref<Node> car, const CarLook& look) {
     AddTrigger(car, "DamagePoint", Outline(look, -0.3f), Tag::DamagePoint);
     AddTrigger(car, "HazardTarget", Outline(look, 0), Tag::RivalCar);
 
-    const auto addSolid = [&](std::string_view tag, Shape shape) {
-        const Ref<Node> node = car->AddChild(std::string(tag));
+    const auto addBumper = [&](std::string_view tag, Shape shape) {
+        constexpr float Bounce = 0.6f;
+        const Ref<Node> node = car->AddChild("Bumper");
         node->tag = tag;
         node->SetLayer(Layer::RivalBody);
-        node->Add<Collider>(std::move(shape), Contact::Solid, std::make_shared<PhysicsMaterial>(0.f));
+        node->Add<Collider>(std::move(shape), Contact::Solid, std::make_shared<PhysicsMaterial>(0.f, Bounce));
     };
-    constexpr float SkidRadius = 0.1f;
     const Rect hull = look.Bounds();
-    addSolid(Tag::TaranRival, BoxShape{{0.3f, 0.3f}, {hull.max.x - 0.15f, 0.15f}});
-    addSolid(Tag::BodyRival, CapsuleShape{{look.wheels[1].x, hull.min.y}, {look.wheels[0].x, hull.min.y}, SkidRadius});
+    addBumper(Tag::TaranRival, BoxShape{{0.3f, 0.5f}, {hull.max.x - 0.1f, 0.3f}});
+    // The rear one overhangs, which keeps the nose of a pushing car down.
+    addBumper(Tag::BodyRival, CapsuleShape{{hull.min.x + 0.5f, -0.2f}, {hull.min.x + 0.1f, 0.7f}, 0.15f});
+}
+
+/// The sensor keeps drawing back from the tail, so that a car that stays on the bumper lands blow after blow.
+void AddRamSensor(Ref<Node> sensor, Ref<AI> ai) {
+    constexpr float Beat = 0.25f, Reach = 0, DrawnBack = 0.55f;
+    sensor->Add<RivalOutrun>()->ai = ai;
+    const Ref<Animation> beat = sensor->Add<Animation>();
+    beat->playsOnShow = true;
+    beat->Define().X(sensor, {{0, Reach}, {Beat, DrawnBack, Ease::Jump}, {2 * Beat, Reach, Ease::Jump}}).Loop();
 }
 
 void AddHealthBar(AI& ai, const CarLook& look) {
@@ -110,7 +121,7 @@ void BuildRival(Ref<Node> car, const RivalStats& stats, int wheelLevel) {
     AddHealthBar(*ai, stats.look);
     AddWheelSensors(rig, ai);
     AddTargets(car, stats.look);
-    rig.ramSensor->Add<RivalOutrun>()->ai = ai;
+    AddRamSensor(rig.ramSensor, ai);
 
     ai->boostObject = rig.nitro->node->Add<BoostRival>();
     ai->boostObject->ai = ai;
