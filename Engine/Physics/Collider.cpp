@@ -69,6 +69,7 @@ void Collider::Refresh() {
         definition.shape = &piece;
         fixtures.push_back(holder->CreateFixture(&definition));
     });
+    if (IsTrigger()) PhysicsWorld::Current().triggers.push_back(this);
     if (owner) {
         owner->colliders.push_back(this);
         owner->ApplyMass();
@@ -77,6 +78,7 @@ void Collider::Refresh() {
 }
 
 void Collider::RemoveFixtures() {
+    if (IsTrigger() && !fixtures.empty()) std::erase(PhysicsWorld::Current().triggers, this);
     for (b2Fixture* fixture : std::exchange(fixtures, {})) fixture->GetBody()->DestroyFixture(fixture);
     if (!owner) return;
     std::erase(owner->colliders, this);

@@ -34,6 +34,8 @@ public:
 
     /// The simulated ones, parents first once `SortBodies` has run.
     std::vector<Body*> bodies;
+    /// Those that have fixtures.
+    std::vector<Collider*> triggers;
     bool areBodiesSorted = true;
     /// Counts the frames that had steps.
     int round = 0;
@@ -53,6 +55,8 @@ private:
     void RefreshColliders();
     void SortBodies();
     void SearchOverlaps(Collider& collider);
+    /// A quick test that spares most bodies of a heap the search among all their neighbours.
+    bool IsNearTrigger(const Collider& solid) const;
 
     /// Bit m of entry n: layers n and m do not meet.
     std::array<uint32_t, 32> ignoredLayers{};

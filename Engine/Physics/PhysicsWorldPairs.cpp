@@ -75,8 +75,26 @@ bool PhysicsWorld::OverlapsCircle(Vec2 centre, float radius, uint32_t layerMask)
     return isFound;
 }
 
+bool PhysicsWorld::IsNearTrigger(const Collider& solid) const {
+    const uint32_t ignored = ignoredLayers.at(solid.Layer());
+    const auto areNear = [](const b2Fixture& first, const b2Fixture& second) {
+        const bool hasChain = first.GetType() == b2Shape::e_chain || second.GetType() == b2Shape::e_chain;
+        return hasChain || b2TestOverlap(first.GetAABB(0), second.GetAABB(0));
+    };
+    for (const Collider* trigger : triggers) {
+        if (ignored >> trigger->Layer() & 1) continue;
+        for (const b2Fixture* piece : trigger->fixtures) {
+            for (const b2Fixture* own : solid.fixtures) {
+                if (areNear(*piece, *own) && MayMeet(solid, *trigger)) return true;
+            }
+        }
+    }
+    return false;
+}
+
 void PhysicsWorld::SearchOverlaps(Collider& collider) {
     collider.awaitsSearch = false;
+    if (collider.IsDynamic() && !collider.IsTrigger() && !IsNearTrigger(collider)) return touches.SetOverlaps(collider, {});
     std::vector<Collider*> overlapped;
     for (b2Fixture* fixture : collider.fixtures) {
         for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {

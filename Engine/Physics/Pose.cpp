@@ -4,7 +4,12 @@ namespace {
 
 /// Unlike `Node::Angle`, this is the turn that one sees, also below a mirrored node.
 float SeenAngle(const Node* node) {
-    return node ? SeenAngle(node->Parent().Pointer()) + Handedness(*node) * node->LocalAngle() : 0;
+    float angle = 0;
+    for (; node; node = node->Parent().Pointer()) {
+        const Vec2 scale = node->LocalScale();
+        angle = node->LocalAngle() + (scale.x * scale.y < 0 ? -angle : angle);
+    }
+    return angle;
 }
 
 }  // namespace

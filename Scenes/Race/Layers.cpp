@@ -19,7 +19,8 @@ void SeparateLayers() {
     MeetsOnly(Patterns, {Patterns});
     MeetsOnly(Ram, {Ram});
     MeetsOnly(Debris, {Track});
-    MeetsOnly(Zombies, {Track, Default, CarBody, Barrels, Reach});
+    MeetsOnly(Zombies, {Default, CarBody, Barrels, Reach});
+    MeetsOnly(Corpses, {Track, Default, CarBody, Barrels});
     MeetsOnly(Pickups, {CarBody, CarWheels, Reach});
     MeetsOnly(Reach, {Zombies, Pickups});
     for (const int rivals : {RivalBody, RivalWheels}) MeetsOnly(rivals, {Track, Default, CarBody, CarWheels});

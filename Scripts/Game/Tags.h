@@ -25,8 +25,8 @@ inline constexpr int RivalBody = 18, RivalWheels = 21;
 inline constexpr int Ram = 24;
 /// The track's surfaces, which the car's ground probe looks for.
 inline constexpr int Track = 8;
-/// Zombies, standing or fallen.
-inline constexpr int Zombies = 9;
+/// Standing zombies, and the limbs of fallen ones.
+inline constexpr int Zombies = 9, Corpses = 7;
 /// Debris and the like, which lies on the track and troubles nobody.
 inline constexpr int Debris = 10;
 /// The "Pattern" triggers that stream the track, and the car's `CarDetect`. They meet nothing else.

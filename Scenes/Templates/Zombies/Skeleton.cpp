@@ -45,12 +45,14 @@ Ref<Picture> Draw(Ref<Node> bone, const std::string& sprite, int layer) {
     return skin->Add<Picture>(sprite, DrawOrder::Zombies);
 }
 
+/// One piece each: a capsule is three, and a heap of corpses costs by the square of its pieces.
 Shape ShapeOf(const std::string& name, const ZombieLook::Bone& bone) {
     const Vec2 along = bone.to - bone.from;
     const float radius = std::max(bone.width / 2, ThinnestLimb), length = glm::length(along);
     if (name == "wheel") return CircleShape{radius};
     if (length < 3 * radius) return CircleShape{radius, along / 2.f};
-    return CapsuleShape{along * (radius / length), along * (1 - radius / length), radius};
+    const Vec2 side = Rotated(along, 90) * (radius / length), tip = along * (radius / length);
+    return PolygonShape{{{0, 0}, tip - side, along - tip - side, along, along - tip + side, tip + side}};
 }
 
 Ref<Node> AddMainSpine(const Ragdoll& zombie, Vec2 hips) {
@@ -64,14 +66,14 @@ Ref<Node> AddMainSpine(const Ragdoll& zombie, Vec2 hips) {
 
 void AddPhysics(Ragdoll& zombie, Ref<Node> bone, const Link& link, const ZombieLook& look) {
     static const auto flesh = std::make_shared<PhysicsMaterial>(0.5f, 0.35f);
-    bone->SetLayer(Layer::Zombies);
+    bone->SetLayer(Layer::Corpses);
     const auto body = bone->Add<Body>(BodyType::Kinematic, link.mass * look.weight);
     body->SetGravityScale(Gravity * (bone->name == "item" ? look.itemGravity : 1));
     body->SetLinearDamping(AirDrag);
     body->SetAngularDamping(bone->name == "wheel" ? 0 : SpinDrag);
     zombie.rbs.push_back(body);
-    zombie.colliders.push_back(
-        bone->Add<Collider>(ShapeOf(link.name, look.bones.at(link.name)), Contact::Solid, flesh));
+    // The ends of a limb keep all of it off the road.
+    if (!bone->name.ends_with("-upper")) zombie.colliders.push_back(bone->Add<Collider>(ShapeOf(link.name, look.bones.at(link.name)), Contact::Solid, flesh));
     if (link.limits) zombie.joints.push_back(bone->Add<HingeJoint>(bone->Parent()->Get<Body>(), Vec2(0), link.limits));
 }
 
