@@ -7,30 +7,14 @@ using namespace Kit;
 
 namespace {
 
-/// Three starting lights over the count. They keep the countdown's time: half a second for each step.
+/// The count, beside the starting lights of the track's own gantry.
 void BuildCountdown(const Race& race, RaceManager& standings) {
-    constexpr Colour Off = Colour::Hex(0x3a2430);
-    constexpr float GoTime = 2, HideTime = 3.2f;
-    const auto panel = standings.countDown =
-        Hide(Group(race.banners, "Countdown", At(Anchor::Top, {0, -172}, {700, 330})));
-    const auto gantry = Art(panel, "Ui/Hud/dash", At(Anchor::Top, {}, {340, 134}))->node;
-    const auto animation = Animate(panel);
-    animation->playsOnShow = true;
-    Clip& clip = animation->Define()
-                     .Scale(gantry, {{0, 0.2f}, {0.3f, 1, Ease::Back}})
-                     .Opacity(panel, {{0, 0}, {0.15f, 1}, {HideTime - 0.45f, 1}, {HideTime - 0.1f, 0}});
-    for (int light = 0; light < 3; ++light) {
-        const auto socket = Art(gantry, "Ui/Kit/medallion", At({96 * (light - 1), 2}, {96, 96}))->node;
-        const auto lamp = Art(socket, "Ui/Kit/circle", At({0, 2}, {60, 60}));
-        Art(lamp->node, "Ui/Kit/circle", At({-10, 12}, {18, 18}), White.WithAlpha(0.45f));
-        const auto glow = Art(socket, "Ui/Kit/glow", Fill(-34));
-        glow->glows = true;
-        const float onTime = 0.5f * float(light + 1);
-        clip.Tint(lamp, {{0, Off}, {onTime, Palette::Red, Ease::Jump}, {GoTime, Palette::Green, Ease::Jump}})
-            .Tint(glow, {{0, Clear}, {onTime, Palette::Red, Ease::Jump}, {GoTime, Palette::Green, Ease::Jump}});
-    }
+    const auto panel = standings.countDown = Hide(Group(race.banners, "Countdown", At({60, 220}, {700, 280})));
+    Art(panel, "Ui/Kit/glow", Fill(-130), Palette::Outline.WithAlpha(0.8f));
+    Animate(panel)->playsOnShow = true;
+    Animate(panel)->Define().Opacity(panel, {{0.4f, 0}, {0.5f, 1}, {2.75f, 1}, {3.1f, 0}});
 
-    standings.countNum = Heading(panel, "", 170, At(Anchor::Bottom, {0, -14}, {700, 230}));
+    standings.countNum = Heading(panel, "", 210, Fill());
     standings.countNum->isSlanted = true;
     const auto number = standings.countNum->node;
     Animate(number)->Define().Scale(number, {{0, 1.9f}, {0.2f, 1, Ease::Back}}).Opacity(number, {{0, 0}, {0.08f, 1}});

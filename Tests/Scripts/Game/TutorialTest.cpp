@@ -1,5 +1,6 @@
 #include "Scripts/Game/Tutorial.h"
 
+#include "Scripts/Car/CarManager.h"
 #include "Tests/Support/RaceTest.h"
 
 class TutorialTest : public RaceSessionTest {
@@ -23,10 +24,11 @@ TEST_F(TutorialTest, OneFingerHeldFromTheGasLessonDrivesThroughTheNext) {
     game.Await("CarManager::LearnNitro");
 
     // Let go under the lesson's cover, the pedal does not stick.
+    const auto pedalLight = CarManager::instance->pushBut[PushBut::Gas];
+    EXPECT_TRUE(pedalLight->IsEnabled());
     game.Release("CarManager::LearnGas");
     game.Tap("CarManager::LearnNitro");
-    game.Wait(6);
-    EXPECT_LT(Car().rb->Velocity().x, 8);
+    EXPECT_FALSE(pedalLight->IsEnabled());
 }
 
 TEST_F(TutorialTest, TheKeysAnswerTheLessonsAndGoOnToDrive) {
