@@ -21,10 +21,10 @@ ParticleStyle Dust() {
 
 ParticleStyle Smoke(Colour tint) {
     return {.sprites = {"Effects/smoke", "Effects/puff"},
-            .rate = 34,
+            .rate = 70,
             .life = {0.6f, 1.1f},
-            .speed = {1.5f, 3},
-            .size = {0.35f, 0.65f},
+            .speed = {2, 4},
+            .size = {0.45f, 0.8f},
             .angle = {0, 360},
             .spin = {-70, 70},
             .cone = 18,
@@ -35,7 +35,7 @@ ParticleStyle Smoke(Colour tint) {
 
 ParticleStyle Flames() {
     return {.sprites = {"Effects/flame"},
-            .rate = 40,
+            .rate = 65,
             .life = {0.35f, 0.6f},
             .speed = {0.05f, 0.2f},
             .size = {0.8f, 1.4f},

@@ -1,5 +1,7 @@
 #include "Scenes/Templates/Cars/CarRig.h"
 
+#include <limits>
+
 #include "Engine/Animation/Animation.h"
 #include "Scenes/Templates/Effects.h"
 #include "Scripts/Car/Chassis.h"
@@ -55,6 +57,8 @@ void AddEffects(CarRig& rig, Ref<Node> car, const CarLook& look, int order) {
     const Vec2 behindRearTyre(look.wheels[1].x - look.wheelRadius, 0.2f - look.RideHeight());
     rig.dust = Effects::Emitter(car, Effects::Dust(), behindRearTyre, order - 1);
     rig.dust->colour = Colour::Hex(0xfbe6c4);
+    // Its rate follows the speed, and it must go on playing through a rate of 0.
+    rig.dust->style.duration = std::numeric_limits<float>::infinity();
     rig.nitroFlame = Effects::Emitter(car, NitroFlame(), look.nozzle, order - 1);
     rig.smokeLight = Effects::Emitter(car, Effects::Smoke(Colour::Grey(0.85f, 0.7f)), look.engine, order + 1);
     rig.smokeDark = Effects::Emitter(car, Effects::Smoke(Colour::Grey(0.16f, 0.9f)), look.engine, order + 1);

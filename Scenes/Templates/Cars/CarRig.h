@@ -28,6 +28,9 @@ struct CarRig {
 /// Holds a wheel on the grid, and still lets it settle on the road.
 inline constexpr Constraints HeldOnGrid{.x = true, .rotation = true};
 
+/// Rockets fly at a car's origin, and burst when they reach this.
+inline constexpr CircleShape RocketTarget{0.9f};
+
 CarRig BuildRig(Ref<Node> car, const RigStats& stats, const CarSide& side);
 Ref<Node> AddTrigger(Ref<Node> parent, std::string name, Shape shape, std::string_view tag = {});
 /// From the road to the roof, and `margin` beyond the hull at both ends.

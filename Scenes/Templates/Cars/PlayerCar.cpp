@@ -25,7 +25,7 @@ void AddSensors(Ref<Node> car, const CarRig& rig, const CarLook& look) {
     rig.wheels[1]->node->Add<BackWheel>();
     for (const size_t wheel : {0, 1}) AddTrigger(rig.wheels[wheel]->node, "Sensor", roadSensor);
 
-    AddTrigger(car, "RocketTarget", Outline(look, -0.3f), Tag::CarRock);
+    AddTrigger(car, "RocketTarget", RocketTarget, Tag::CarRock);
     AddTrigger(car, "MineTrigger", Wake(look))->Add<MineManager>();
     const Ref<Node> detector = AddTrigger(car, "CarDetect", CircleShape{1});
     detector->SetLayer(Layer::Patterns);

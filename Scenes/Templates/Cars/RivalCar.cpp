@@ -25,7 +25,7 @@ void AddWheelSensors(const CarRig& rig, Ref<AI> ai) {
 
 /// The shapes by which rockets, hazards and crates know a rival.
 void AddTargets(Ref<Node> car, const CarLook& look) {
-    AddTrigger(car, "DamagePoint", Outline(look, -0.3f), Tag::DamagePoint);
+    AddTrigger(car, "DamagePoint", RocketTarget, Tag::DamagePoint);
     AddTrigger(car, "HazardTarget", Outline(look, 0), Tag::RivalCar);
 
     const auto addBumper = [&](std::string_view tag, Shape shape) {
