@@ -91,14 +91,23 @@ public:
         report.place = RaceManager::instance->place;
         report.reached = car.Position().x;
         report.health = Clamp01(car.curHealth / car.maxHealth);
-        report.lead.reset();
-        for (const auto& rival : RaceManager::instance->curRivals) {
-            const float lead = report.reached - rival->Position().x;
-            if (!rival->isDestr) report.lead = std::min(lead, report.lead.value_or(lead));
-        }
+        WatchRivals();
     }
 
 private:
+    void WatchRivals() {
+        constexpr float Near = 16;
+        bool isContested = false;
+        report.lead.reset();
+        for (const auto& rival : RaceManager::instance->curRivals) {
+            const float lead = report.reached - rival->Position().x;
+            if (rival->isDestr) continue;
+            report.lead = std::min(lead, report.lead.value_or(lead));
+            isContested |= std::abs(lead) < Near;
+        }
+        report.contested += (float(isContested) - report.contested) / frames;
+    }
+
     float frames = 0;
     bool wasWaiting = false;
 };
@@ -187,6 +196,7 @@ bool RunRace(Driver& driver, const RacePlan& plan, std::ostream& answer) {
                    {"reached", Rounded(report.reached)},
                    {"health", Rounded(report.health)},
                    {"rivalsWrecked", report.rivalsWrecked},
+                   {"contested", Rounded(report.contested)},
                    {"lead", report.lead ? Json(Rounded(*report.lead)) : Json()}}
            << std::endl;
     return true;

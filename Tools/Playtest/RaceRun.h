@@ -27,6 +27,8 @@ struct RaceReport {
     float seconds = 0, length = 0, meanSpeed = 0, topSpeed = 0, airborne = 0;
     /// Where the car got to, and the share of its health that was left.
     float reached = 0, health = 0;
+    /// The share of the race with a rival on screen, or nearly so.
+    float contested = 0;
     /// Over the best rival that was still racing at the end.
     std::optional<float> lead;
 };
