@@ -1,9 +1,11 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Core/Log.h"
 #include "Scripts/Game/Campaign.h"
 #include "Scripts/System/BuildSettings.h"
+#include "Tools/Playtest/Monkey.h"
 #include "Tools/Playtest/RaceRun.h"
 #include "Tools/Playtest/Script.h"
 
@@ -82,6 +84,17 @@ int main(int count, char** arguments) {
     });
     AddRaceOptions(bench, plan);
     bench.add_flag("--draw", draws, "Draws each frame and waits for it");
+
+    long steps = 0;
+    addMode("monkey", "Does random things to the game and checks that nothing breaks",
+            [&] {
+                const auto report = RunMonkey(options, steps);
+                std::cout << report << std::endl;
+                return report["failures"] == 0;
+            })
+        ->add_option("--steps", steps)
+        ->required()
+        ->check(CLI::PositiveNumber);
 
     try {
         app.parse(count, arguments);

@@ -3,18 +3,29 @@
 #include "Scripts/Game/Stored.h"
 #include "Tools/Playtest/Sight.h"
 
-void WriteSeasonedPlayer(int level) {
+std::map<std::string, Store::Value> SeasonedPlayer(int level) {
     constexpr int FlagCount = 37;
-    Stored::PP.Set("Accept");
-    for (const auto& lesson :
-         {Stored::FirstGo, Stored::FirstGas, Stored::RocketLearn, Stored::NitroLearn, Stored::RotateLearn}) {
-        lesson.Set(Stored::Yes);
-    }
-    Stored::TankUpgrade.Set(2);
-    Stored::RateMe.Set(1);
     std::string flags = "true";
     for (int flag = 1; flag < FlagCount; ++flag) flags += flag <= level ? ",true" : ",false";
-    Stored::DataStage.Set("{\"road\":[" + flags + "]}");
+    std::map<std::string, Store::Value> entries{{Stored::PP.Key(), "Accept"},
+                                                {Stored::TankUpgrade.Key(), 2},
+                                                {Stored::RateMe.Key(), 1},
+                                                {Stored::DataStage.Key(), "{\"road\":[" + flags + "]}"}};
+    for (const auto& lesson :
+         {Stored::FirstGo, Stored::FirstGas, Stored::RocketLearn, Stored::NitroLearn, Stored::RotateLearn}) {
+        entries[lesson.Key()] = std::string(Stored::Yes);
+    }
+    return entries;
+}
+
+void WriteSeasonedPlayer(int level) {
+    for (const auto& [key, value] : SeasonedPlayer(level)) {
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            Store::SetString(key, *text);
+        } else {
+            Store::SetInt(key, std::get<int64_t>(value));
+        }
+    }
 }
 
 void LaunchIntoLobby(Driver& driver) {
