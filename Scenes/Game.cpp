@@ -1,6 +1,8 @@
 #include "Scenes/Game.h"
 
 #include "Scenes/Lobby/Lobby.h"
+#include "Scenes/Maps/MapScene.h"
+#include "Scenes/Race/Race.h"
 #include "Scenes/Start/Start.h"
 #include "Scripts/Game/Campaign.h"
 
@@ -10,8 +12,8 @@ std::vector<SceneRecipe> GameScenes() {
 
     scenes[SceneIndex::Lobby] = LobbyScene();
 
-    //@ scenes[SceneIndex::Race] = RaceScene();
+    scenes[SceneIndex::Race] = RaceScene();
 
-    //@ for (int map = 1; map <= Campaign::MapCount; ++map) scenes[SceneIndex::OfMap(map)] = MapScene(map);
+    for (int map = 1; map <= Campaign::MapCount; ++map) scenes[SceneIndex::OfMap(map)] = MapScene(map);
     return scenes;
 }

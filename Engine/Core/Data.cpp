@@ -3,10 +3,23 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <list>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Assets.h"
+
+namespace {
+
+nlohmann::json ParseJson(std::string_view file, std::string_view text) {
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& error) {
+        throw AssetError(file, error.what());
+    }
+}
+
+}  // namespace
 
 Data::Data(const nlohmann::json& value, std::string_view file, std::string path)
     : value(&value), file(file), path(std::move(path)) {}
@@ -14,14 +27,13 @@ Data::Data(const nlohmann::json& value, std::string_view file, std::string path)
 Data Data::Load(std::string_view file) {
     static std::map<std::string, nlohmann::json, std::less<>> parsed;
     auto found = parsed.find(file);
-    if (found == parsed.end()) {
-        try {
-            found = parsed.emplace(file, nlohmann::json::parse(Assets::Read(file))).first;
-        } catch (const nlohmann::json::exception& error) {
-            throw AssetError(file, error.what());
-        }
-    }
+    if (found == parsed.end()) found = parsed.emplace(file, ParseJson(file, Assets::Read(file))).first;
     return {found->second, found->first, ""};
+}
+
+Data Data::Parse(std::string_view name, std::string_view text) {
+    static std::list<nlohmann::json> parsed;
+    return {parsed.emplace_back(ParseJson(name, text)), name, ""};
 }
 
 Data Data::operator[](std::string_view key) const {

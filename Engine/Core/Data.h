@@ -13,6 +13,8 @@ class Data {
 public:
     /// `file` as under Assets/: "Tuning/Cars.json". Each file is parsed once.
     static Data Load(std::string_view file);
+    /// The same from a text; errors call it `name`, a text that lives for ever.
+    static Data Parse(std::string_view name, std::string_view text);
 
     Data operator[](std::string_view key) const;
     Data operator[](int index) const;

@@ -52,7 +52,7 @@ Race MakeFrame(Ref<Node> scene) {
 void Build(Ref<Node> scene) {
     const Race race = MakeFrame(scene);
     BuildCamera(race);
-    //@ BuildSkies(race);
+    BuildSkies(race);
     BuildCars(race);
     BuildSounds(race);
 

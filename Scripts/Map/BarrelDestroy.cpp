@@ -1,6 +1,5 @@
 #include "Scripts/Map/BarrelDestroy.h"
 
-#include "Engine/Graphics/Particles.h"
 #include "Engine/Graphics/Picture.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Scene/Scene.h"
@@ -14,12 +13,10 @@
 
 namespace {
 
-constexpr float TriggerSpeed = 0.5f, ChainDelay = 0.1f, BlastTime = 0.2f, SmokeTime = 4;
+constexpr float TriggerSpeed = 0.5f, ChainDelay = 0.1f, BlastTime = 0.2f;
 constexpr int BarrelsForAchievement = 7;
 
 }  // namespace
-
-void BarrelDestroy::OnCreate() { aus->volume = Settings::EffectsVolume(); }
 
 void BarrelDestroy::OnContactBegin(const Collider& other) {
     const bool isPlayer = other.HasTag(Tag::Car) || other.HasTag(Tag::Saw);
@@ -33,10 +30,7 @@ void BarrelDestroy::OnTriggerBegin(const Collider& other) {
 void BarrelDestroy::ExplodeBarrel() {
     if (std::exchange(isExploded, true)) return;
     ++countBarrel;
-    explosion->Detach();
-    explosion->SetAngle(0);
-    for (const auto& particles : ps) particles->Play();
-    Settings::Play(aus);
+    Settings::Play(Scene::Spawn(explosion, Position())->Get<AudioSource>());
     spriteRenderer->SetEnabled(false);
     boxCollider2->SetEnabled(false);
     circleCollider2D->SetEnabled(true);
@@ -44,7 +38,6 @@ void BarrelDestroy::ExplodeBarrel() {
     CameraMoving::instance->camEffects->Play(Clips::CamExplosion);
     TaskAchiev();
     Scene::Destroy(node, BlastTime);
-    Scene::Destroy(explosion, SmokeTime);
 }
 
 void BarrelDestroy::TaskAchiev() {

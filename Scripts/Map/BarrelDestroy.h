@@ -2,8 +2,6 @@
 
 #include "Engine/Scene/Behaviour.h"
 
-class AudioSource;
-class Particles;
 class Picture;
 
 /// A barrel that the car or another blast sets off.
@@ -15,12 +13,9 @@ public:
     Ref<Picture> spriteRenderer;
     /// The solid barrel, and the blast's trigger, which is off until then.
     Ref<Collider> boxCollider2, circleCollider2D;
-    /// Holds `ps` and `aus`, and outlives the barrel.
-    Ref<Node> explosion;
-    std::vector<Ref<Particles>> ps;
-    Ref<AudioSource> aus;
+    /// The blast's particles and sound, which outlive the barrel.
+    Template explosion;
 
-    void OnCreate() override;
     void OnContactBegin(const Collider& other) override;
     void OnTriggerBegin(const Collider& other) override;
 
