@@ -97,6 +97,7 @@ public:
 private:
     void WatchRivals() {
         constexpr float Near = 16;
+        const bool isLastQuarter = report.reached > 0.75f * GameManager::instance->FinishX();
         bool isContested = false;
         report.lead.reset();
         for (const auto& rival : RaceManager::instance->curRivals) {
@@ -104,6 +105,7 @@ private:
             if (rival->isDestr) continue;
             report.lead = std::min(lead, report.lead.value_or(lead));
             isContested |= std::abs(lead) < Near;
+            if (isLastQuarter) report.closest = std::min(std::abs(lead), report.closest.value_or(std::abs(lead)));
         }
         report.contested += (float(isContested) - report.contested) / frames;
     }
@@ -197,6 +199,7 @@ bool RunRace(Driver& driver, const RacePlan& plan, std::ostream& answer) {
                    {"health", Rounded(report.health)},
                    {"rivalsWrecked", report.rivalsWrecked},
                    {"contested", Rounded(report.contested)},
+                   {"closest", report.closest ? Json(Rounded(*report.closest)) : Json()},
                    {"lead", report.lead ? Json(Rounded(*report.lead)) : Json()}}
            << std::endl;
     return true;

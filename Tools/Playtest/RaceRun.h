@@ -31,6 +31,8 @@ struct RaceReport {
     float contested = 0;
     /// Over the best rival that was still racing at the end.
     std::optional<float> lead;
+    /// The least distance to a live rival in the track's last quarter.
+    std::optional<float> closest;
 };
 
 /// Writes the plan's profile, after which `write` may change it, and goes through the lobby to the starting grid.
