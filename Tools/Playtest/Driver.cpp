@@ -100,6 +100,11 @@ void Driver::Tap(const std::string& control) {
     Release(control);
 }
 
+void Driver::AwaitAndTap(const std::string& control) {
+    Await(control);
+    Tap(control);
+}
+
 void Driver::Press(const std::string& control) {
     PutFingerOn(control);
     Frame();

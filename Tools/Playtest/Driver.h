@@ -60,6 +60,7 @@ public:
 
     // Each of these ends with a frame.
     void Tap(const std::string& control);
+    void AwaitAndTap(const std::string& control);
     void Press(const std::string& control);
     void Release(const std::string& control);
     /// In fractions of the screen, from its upper left corner.

@@ -5,9 +5,11 @@
 #include "Engine/Core/Log.h"
 #include "Scripts/Game/Campaign.h"
 #include "Scripts/System/BuildSettings.h"
+#include "Tools/Playtest/CampaignRun.h"
 #include "Tools/Playtest/Monkey.h"
 #include "Tools/Playtest/RaceRun.h"
 #include "Tools/Playtest/Script.h"
+#include "Tools/Playtest/Tour.h"
 
 namespace {
 
@@ -20,6 +22,11 @@ Vec2 ParseSize(const std::string& text) {
         throw CLI::ValidationError("--size", "must be WIDTHxHEIGHT");
     }
     return {width, height};
+}
+
+nlohmann::ordered_json Print(nlohmann::ordered_json report) {
+    std::cout << report << std::endl;
+    return report;
 }
 
 void AddCommonOptions(CLI::App& app, DriverOptions& options) {
@@ -85,16 +92,22 @@ int main(int count, char** arguments) {
     AddRaceOptions(bench, plan);
     bench.add_flag("--draw", draws, "Draws each frame and waits for it");
 
+    addMode("campaign", "Plays from an empty profile to the credits", [&] {
+        Driver driver(options);
+        return Print(RunCampaign(driver))["finished"] == true;
+    });
+
     long steps = 0;
-    addMode("monkey", "Does random things to the game and checks that nothing breaks",
-            [&] {
-                const auto report = RunMonkey(options, steps);
-                std::cout << report << std::endl;
-                return report["failures"] == 0;
-            })
-        ->add_option("--steps", steps)
-        ->required()
-        ->check(CLI::PositiveNumber);
+    CLI::App& monkey = *addMode("monkey", "Does random things to the game and checks that nothing breaks",
+                                [&] { return Print(RunMonkey(options, steps))["failures"] == 0; });
+    monkey.add_option("--steps", steps)->required()->check(CLI::PositiveNumber);
+
+    std::string folder;
+    CLI::App& tour = *addMode("tour", "Takes a picture of every screen and checks its texts", [&] {
+        const auto report = Print(RunTour(options, folder));
+        return report["missingGlyphs"] == 0 && report["overflows"] == 0;
+    });
+    tour.add_option("folder", folder, "Without one, only the texts are checked");
 
     try {
         app.parse(count, arguments);

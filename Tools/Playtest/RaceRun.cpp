@@ -44,18 +44,13 @@ void WritePlayer(const RacePlan& plan) {
     Record::Write(data);
 }
 
-void TapWhenReachable(Driver& driver, const std::string& control) {
-    driver.Await(control, 5);
-    driver.Tap(control);
-}
-
 void ChooseLevel(Driver& driver, int level) {
     const std::string stage = fmt::format("Map::SelectStage({})", level + 1);
-    TapWhenReachable(driver, "Map::OpenMap(true)");
+    driver.AwaitAndTap("Map::OpenMap(true)");
     driver.Wait(1);
-    TapWhenReachable(driver, fmt::format("Map::SelectMap({})", Campaign::MapOf(level)));
+    driver.AwaitAndTap(fmt::format("Map::SelectMap({})", Campaign::MapOf(level)));
     // One tap marks a level, and the next starts it.
-    for (int tap = 0; tap < 2; ++tap) TapWhenReachable(driver, stage);
+    for (int tap = 0; tap < 2; ++tap) driver.AwaitAndTap(stage);
 }
 
 void Trace() {
@@ -122,10 +117,14 @@ void EnterRace(Driver& driver, const RacePlan& plan, const std::function<void()>
         if (write) write();
     });
     LaunchIntoLobby(driver);
-    if (Stored::CurrentLevel.Get() == plan.level) {
-        TapWhenReachable(driver, "Menu::LoadGame");
+    StartRace(driver, plan.level);
+}
+
+void StartRace(Driver& driver, int level) {
+    if (Stored::CurrentLevel.Get() == level) {
+        driver.AwaitAndTap("Menu::LoadGame");
     } else {
-        ChooseLevel(driver, plan.level);
+        ChooseLevel(driver, level);
     }
     if (!driver.WaitUntil(IsInRace, 10)) throw CommandError("the race did not start");
 }

@@ -37,6 +37,8 @@ struct RaceReport {
 
 /// Writes the plan's profile, after which `write` may change it, and goes through the lobby to the starting grid.
 void EnterRace(Driver& driver, const RacePlan& plan, const std::function<void()>& write = {});
+/// From the lobby to the starting grid.
+void StartRace(Driver& driver, int level);
 /// From the grid until the result is booked.
 RaceReport DriveRace(Driver& driver, const RacePlan& plan);
 /// The running race, for the `state` command.
