@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Scene.h"
 #include "Scripts/Car/CarController.h"
+#include "Scripts/Car/CliffZone.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/RaceManager.h"
 #include "Scripts/Game/StageControl.h"
@@ -53,6 +54,14 @@ protected:
             body->SetAngularVelocity(0);
         }
         return rival;
+    }
+
+    static void SpawnPit(Vec2 at, Vec2 respawn) {
+        const auto pit = [&](Ref<Node> node) {
+            node->Add<Collider>(BoxShape{{2, 6}}, Contact::Trigger);
+            node->Add<CliffZone>()->respPoint = node->AddChild("Respawn", respawn - at);
+        };
+        Scene::Spawn(pit, at);
     }
 
     float MeanSpeed(float seconds) {

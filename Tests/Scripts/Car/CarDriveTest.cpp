@@ -74,3 +74,19 @@ TEST_F(CarDriveTest, ACarOnItsRoofIsOfferedAResetUntilItDrivesOn) {
     EXPECT_GT(Car().rb->Velocity().x, 5);
     EXPECT_FALSE(IsReachable(Reset));
 }
+
+TEST_F(CarDriveTest, WaterLightensTheCarUntilItIsOutAgain) {
+    Start();
+    const auto pond = [](Ref<Node> node) {
+        node->tag = Tag::Pond;
+        node->Add<Collider>(BoxShape{{30, 4}}, Contact::Trigger);
+        node->Add<Animation>()->Define();
+    };
+    Scene::Spawn(pond, Car().Position() + Vec2(40, 0));
+    game.Press(Gas);
+    ASSERT_TRUE(game.WaitUntil([] { return Car().isPond; }, 6));
+    EXPECT_LT(Car().rb->GravityScale(), 1);
+    ASSERT_TRUE(game.WaitUntil([] { return !Car().isPond; }, 6));
+    game.Wait(1);
+    for (const auto& body : Car().node->Collect<Body>()) EXPECT_EQ(body->GravityScale(), DryGravity);
+}

@@ -1,4 +1,3 @@
-#include "Scripts/Car/CliffZone.h"
 #include "Scripts/Game/Progress.h"
 #include "Tests/Support/ProvingGround.h"
 
@@ -32,11 +31,7 @@ TEST_F(CarWreckTest, TheShieldRisesOnceBelowAFifthOfHealth) {
 TEST_F(CarWreckTest, AFallRespawnsPastThePitAndALaterWreckRevivesInPlace) {
     Start({.level = 2}, [] { Stored::Gems.Set(60); });
     const Vec2 respawn = Car().Position() + Vec2(50, 0.5f);
-    const auto pit = [&](Ref<Node> node) {
-        node->Add<Collider>(BoxShape{{2, 6}}, Contact::Trigger);
-        node->Add<CliffZone>()->respPoint = node->AddChild("Respawn", respawn - node->Position());
-    };
-    Scene::Spawn(pit, Car().Position() + Vec2(6, 0));
+    SpawnPit(Car().Position() + Vec2(6, 0), respawn);
     game.Press(Gas);
     game.Await(GemRevive, 5);
     game.Release(Gas);

@@ -61,3 +61,24 @@ TEST_F(RivalTest, NobodyIsHurtOrPushedOnAnyGrid) {
         }
     }
 }
+
+TEST_F(RivalTest, APitPutsARivalBackAtItsRespawnPoint) {
+    Start();
+    const AI& rival = Park(20);
+    const Vec2 respawn = rival.Position() + Vec2(50, 0);
+    SpawnPit(rival.Position(), respawn);
+    game.Wait(0.4f);
+    EXPECT_LT(rival.Position().x, respawn.x - 40);
+    game.Wait(0.3f);
+    EXPECT_NEAR(rival.Position().x, respawn.x, 0.5f);
+    EXPECT_FALSE(Car().isWaiting);
+}
+
+TEST_F(RivalTest, RivalsPullUpBeforeTheTrackEnds) {
+    const RacePlan plan{.level = 3};
+    Enter(plan);
+    DriveRace(game, plan);
+    game.Wait(60);
+    EXPECT_LT(Rival().Position().x, GameManager::instance->FinishX() + 150);
+    EXPECT_LT(glm::length(Rival().rb->Velocity()), 1);
+}
