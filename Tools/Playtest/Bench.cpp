@@ -44,6 +44,9 @@ bool RunBench(Driver& driver, const RacePlan& plan, bool draws, std::ostream& an
     DriveRace(driver, plan);
     driver.observer = {};
 
+    const size_t quarter = frames.size() / 4;
+    const double growth = std::reduce(frames.end() - long(quarter), frames.end()) /
+                          std::reduce(frames.begin(), frames.begin() + long(quarter));
     std::ranges::sort(frames);
     answer << nlohmann::ordered_json{{"ok", true},
                                      {"frames", frames.size()},
@@ -51,6 +54,7 @@ bool RunBench(Driver& driver, const RacePlan& plan, bool draws, std::ostream& an
                                       Rounded(std::reduce(frames.begin(), frames.end()) / double(frames.size()))},
                                      {"p99Ms", Rounded(frames.at(frames.size() * 99 / 100))},
                                      {"maxMs", Rounded(frames.back())},
+                                     {"lastQuarterToFirst", Rounded(growth)},
                                      {"loadMs", Rounded(load)},
                                      {"drawCalls", drawCalls},
                                      {"peakRssMb", Rounded(PeakMegabytes())}}

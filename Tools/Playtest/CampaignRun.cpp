@@ -58,6 +58,16 @@ void ChooseCar(Driver& driver, int car) {
     }
 }
 
+void TradeGems(Driver& driver) {
+    constexpr int CheapestTrade = 100, EnoughCoins = 2000;
+    if (Stored::Gems.Get() < CheapestTrade || Stored::Money.Get() > EnoughCoins) return;
+    driver.AwaitAndTap("Menu::OpenShop(true)");
+    driver.Wait(1.5f);
+    for (const char* control : {"Shop::OpenBuyCoins(0)", "Shop::BuyCoins", "Shop::CloseShopMenu"}) {
+        driver.AwaitAndTap(control);
+    }
+}
+
 void SpendCoins(Driver& driver, int car) {
     for (;;) {
         Record::LoadData data;
@@ -90,6 +100,7 @@ nlohmann::ordered_json RunCampaign(Driver& driver) {
         const int car = ExpectedByLevel[Campaign::FirstLevel(Campaign::MapOf(level) + 1) - 1].car;
         OpenReadyBoxes(driver);
         ChooseCar(driver, car);
+        TradeGems(driver);
         SpendCoins(driver, car);
         StartRace(driver, level);
         const RaceReport report = DriveRace(driver, {.level = level});

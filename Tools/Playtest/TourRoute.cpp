@@ -43,13 +43,13 @@ go Menu::OpenSettings(true); look settings
 go Settings::OpenLanguage(true); look language; go Settings::OpenLanguage(false)
 go Settings::OpenCredits(true); look credits; go Settings::OpenCredits(false)
 go Settings::OpenAttributions(true); look attributions; go Settings::OpenAttributions(false)
-await Cheat::GetCheat; press Cheat::GetCheat; wait 5; release Cheat::GetCheat; look test-menu
+await Cheat::GetCheat; press Cheat::GetCheat; wait 5.2; release Cheat::GetCheat; look test-menu
 )";
 
 constexpr std::string_view Rewards = R"(
 set Gems 2000; set Loot2 1; set TimeBox1 4000000000; set Loot4 2; set Achievements 450; launch
 go LootBox::ShowBDW(true); look boxes; go LootInfo::OpenInfo(2); look box-info; go LootInfo::CloseLocalInfo
-go LootBox::OpenLootBox(3); snap chest-shut; await LootBox::LootDone; look chest; go LootBox::LootDone
+go LootBox::OpenLootBox(3); wait 0.6; snap chest-shut; await LootBox::LootDone; look chest; go LootBox::LootDone
 go LootBox::ShowBDW(false); go Menu::OpenShop(true); look shop
 go Shop::OpenBuyChest; look shop-buy-chest; go Shop::CloseBuySlots
 go Shop::OpenBuyCoins; look shop-buy-coins; go Shop::CloseBuySlots
