@@ -79,13 +79,13 @@ void Strew(std::vector<Placement>& scenery, const Track& track, const Strewing& 
 }
 
 void Bury(std::vector<Placement>& scenery, const Track& track, Dealer dealer, Random& random) {
-    constexpr float Shallowest = 1.7f, Deepest = 5.2f, FromWall = 2;
-    for (float x = track.ground.Extent().from; x < track.ground.Extent().to; x += random.Float(2, 4.5f)) {
+    constexpr float Shallowest = 1.35f, Deepest = 5.2f, FromWall = 2;
+    for (float x = track.ground.Extent().from; x < track.ground.Extent().to; x += random.Float(1.4f, 2.8f)) {
         const auto isNear = [x](const Pit& pit) { return pit.Extent().Meets({x - FromWall, x + FromWall}); };
         if (std::ranges::any_of(track.pits, isNear)) continue;
         const float share = random.Float(0, 1), slope = track.ground.AngleAt(x);
         const float depth = std::lerp(Shallowest, Deepest, share * share) / std::cos(Radians(slope));
-        const float scale = random.Float(0.75f, 1.05f), side = random.Chance(0.5f) ? 1 : -1;
+        const float scale = random.Float(0.85f, 1.15f), side = random.Chance(0.5f) ? 1 : -1;
         const float angle = slope + random.Float(-22, 22), light = 1 - 0.5f * share * share;
         scenery.push_back({track.ground.PointAt(x) - Vec2(0, depth), angle,
                            Still(dealer.Next(), {scale * side, scale}, DrawOrder::Ground + 1, light)});

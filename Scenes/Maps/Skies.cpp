@@ -14,7 +14,9 @@ struct Depth {
     /// Of its horizon, from the car.
     float height;
 };
-constexpr std::array Depths{Depth{{0.94f, 0.99f}, -0.2f}, Depth{{0.85f, 0.98f}, -0.7f}, Depth{{0.68f, 0.965f}, -1.3f}};
+/// Far, middle and near, and the lowlands that show under them from a bridge or a jump.
+constexpr std::array Depths{Depth{{0.94f, 0.99f}, -0.2f}, Depth{{0.85f, 0.98f}, -0.7f}, Depth{{0.68f, 0.97f}, -1.3f},
+                            Depth{{0.58f, 0.965f}, -1.5f}};
 
 Ref<Paralax> AddFollower(Ref<Node> sky, Vec2 follows, float height) {
     const Ref<Paralax> paralax = sky->AddChild("Layer", {0, height})->Add<Paralax>();

@@ -1,4 +1,5 @@
 #include <utility>
+
 #include "Scenes/Maps/Landscape.h"
 #include "Scenes/Maps/MapLook.h"
 #include "Scenes/Templates/DrawOrder.h"

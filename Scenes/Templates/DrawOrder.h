@@ -4,7 +4,7 @@
 namespace DrawOrder {
 
 inline constexpr int Sky = -100;
-/// The far, the middle and the near layer lie 10 apart.
+/// Its layers lie 10 apart.
 inline constexpr int Parallax = -90;
 inline constexpr int Scenery = -40;
 /// Pillars, gantries and whatever else the cars drive past.

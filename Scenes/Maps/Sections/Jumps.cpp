@@ -39,7 +39,7 @@ void Tabletop(TrackBuilder& track, Params& params) {
 void Gap(TrackBuilder& track, Params& params) {
     PlaceSign(track, track.Pen().x, "Track/Signs/jump");
     LayTakeOff(track, params.Size("angle", 16));
-    track.Dig(params.Size("width", 8), -params.Float("drop", 1.5f), params.Size("depth", 5.5f));
+    track.Dig(params.Size("width", 8), -params.Float("drop", 1.5f), params.Size("depth", 4));
     track.Flat(params.Size("landing", 24));
 }
 
