@@ -80,8 +80,14 @@ bool ModDetails::NeedsCards(int index) const {
 }
 
 void ModDetails::GetFreeDetails(int type) {
-    // A late reward finds the workshop closed, and perhaps another window open.
-    if (!slotsDet.empty()) Menu::instance->OpenDetails(false);
+    if (slotsDet.empty()) {
+        // A late reward finds the workshop closed, and perhaps another window open.
+        GetBuildLevels();
+    } else {
+        // The workshop is gone by the time that the video is, so it is never seen without its cards.
+        Menu::instance->OpenDetails(false);
+        Menu::instance->detailsWin->SetActive(false);
+    }
     BeginChest(ChestKind::Ordinary, false);
     GetNewDetails(0, 0, 1, type);
 }

@@ -3,6 +3,7 @@
 #include "Scripts/Game/SaveLoadManager.h"
 #include "Scripts/Menu/Garage/CarComponent.h"
 #include "Scripts/Menu/Garage/SlotDetail.h"
+#include "Scripts/Menu/Menu.h"
 #include "Tests/Scripts/Menu/Garage/GarageTest.h"
 
 namespace {
@@ -129,6 +130,9 @@ TEST_F(ModDetailsTest, TheFreePartGivesTheLobbyBackAndSparesOtherProgress) {
     EXPECT_EQ(StoredRecord<Record::SaveModProgress>().lvl[50], 4);
     Tap(Open);
     EXPECT_TRUE(IsReachable("SlotDetail::Equip#2"));
+
+    SlotDetail::GetFreePartB(4);
+    EXPECT_FALSE(Menu::instance->detailsWin->IsActive());
 }
 
 TEST_F(ModDetailsTest, TheLastRollTopsAChestUp) {
