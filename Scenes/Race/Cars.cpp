@@ -6,6 +6,7 @@
 #include "Scripts/Car/CarManager.h"
 #include "Scripts/Game/Campaign.h"
 #include "Scripts/Game/RaceManager.h"
+#include "Scripts/Game/Stored.h"
 #include "Scripts/Menu/Garage/CarComponent.h"
 
 namespace {
@@ -39,7 +40,7 @@ void AddRivals(const Race& race) {
     manager->rivPos = {{{18.4f, GridHeight}, {11, GridHeight}, {5.6f, GridHeight}}};
     for (int number = 0; number < CarCount; ++number) {
         manager->rivals.push_back(AddHidden(race.rivals, "Rival", [number](Ref<Node> car) {
-            BuildRival(car, RivalStats::Rival(number), number % CarComponent::WheelLevels);
+            BuildRival(car, RivalStats::Rival(number, Stored::CurrentMap.Get()), number % CarComponent::WheelLevels);
         }));
     }
     for (int map = 0; map < Campaign::MapCount; ++map) {

@@ -44,6 +44,14 @@ CarStats CarStats::Load(int carID) {
             entry["nitro"].Float(), entry["nitroBurn"].Float(), entry["rockets"].Int()};
 }
 
-RivalStats RivalStats::Rival(int number) { return ReadRival("rivals", number, false); }
+RivalStats RivalStats::Rival(int number, int map) {
+    RivalStats stats = ReadRival("rivals", number, false);
+    const Data factors = Data::Load("Tuning/Rivals.json")["byMap"][map - 1];
+    stats.maxSpeed *= factors["speed"].Float();
+    stats.nitroThrust = int(float(stats.nitroThrust) * factors["nitro"].Float());
+    stats.health *= factors["health"].Float();
+    stats.damCor *= factors["damage"].Float();
+    return stats;
+}
 
 RivalStats RivalStats::Boss(int index) { return ReadRival("bosses", index, true); }

@@ -39,7 +39,8 @@ struct CarStats : RigStats {
 
 /// A rival or a boss before its stage has scaled it, from Assets/Tuning/Rivals.json.
 struct RivalStats : RigStats {
-    static RivalStats Rival(int number);
+    /// As it is fitted out for a map, 1 to 6.
+    static RivalStats Rival(int number, int map);
     static RivalStats Boss(int index);
 
     /// A factor on the damage that it deals to the player.
