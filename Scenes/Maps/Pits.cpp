@@ -38,9 +38,10 @@ void BuildFilling(Ref<Node> node, const Filling& filling, float width) {
     AddCurtain(node, tile, across(top), height, DrawOrder::Ground + 3);
     if (!filling.glow) return;
 
-    constexpr float GlowHeight = 4.5f;
-    AddCurtain(node, "Track/Tiles/haze", across(top + GlowHeight - 0.5f), GlowHeight, DrawOrder::Scenery)->colour =
-        *filling.glow;
+    const Sprite halo = "Effects/glow";
+    const Ref<Picture> glow = AddPicture(node, halo, {0, top}, DrawOrder::Scenery);
+    glow->node->SetLocalScale(Vec2(1.5f * width + 4, 11) * PixelsPerUnit / halo.Size());
+    glow->colour = *filling.glow;
     const ParticleStyle bubbles{.sprites = {"Effects/glow", "Effects/ring"},
                                 .rate = width * 1.2f,
                                 .life = {1, 2.2f},
