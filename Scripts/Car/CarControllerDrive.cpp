@@ -4,6 +4,7 @@
 #include "Scripts/Car/CarController.h"
 #include "Scripts/Car/CarManager.h"
 #include "Scripts/Car/Wheels.h"
+#include "Scripts/DynamicObj/Crane.h"
 #include "Scripts/Game/Progress.h"
 #include "Scripts/Game/Stored.h"
 #include "Scripts/Game/Tags.h"
@@ -95,7 +96,7 @@ void CarController::CountFlips() {
 }
 
 void CarController::LockRotation(bool isLocked) {
-    //@ if (Crane::isCraneActivate) return;
+    if (Crane::isCraneActivate) return;
     rb->FreezeRotation(isLocked);
 }
 
@@ -107,7 +108,7 @@ void CarController::OnContactBegin(const Collider& other) {
 
 void CarController::OnContactEnd(const Collider& other) {
     if (!BearsBody(other) || FrontWheel::stateFrontWheel || BackWheel::stateBackWheel) return;
-    //@ if (Crane::isCraneActivate) return;
+    if (Crane::isCraneActivate) return;
     rb->FreezeRotation(true);
     stateCarCol = true;
 }

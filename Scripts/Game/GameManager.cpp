@@ -13,6 +13,7 @@
 #include "Scripts/Game/CameraMoving.h"
 #include "Scripts/Game/Clips.h"
 #include "Scripts/Game/LoadScene.h"
+#include "Scripts/DynamicObj/Crane.h"
 #include "Scripts/Game/Progress.h"
 #include "Scripts/Game/RaceManager.h"
 #include "Scripts/Game/Resources.h"
@@ -37,7 +38,7 @@ void ShowTime(Label& label, float seconds) {
 void ForgetLastRace() {
     GameManager::isShowResult = false;
     CliffZone::isLava = false;
-    //@ Crane::isCraneActivate = false;
+    Crane::isCraneActivate = false;
     Ragdoll::countShoot = Ragdoll::raceKillCount = 0;
     Ragdoll::isLimitShit = Ragdoll::isDirty = false;
     DestroyObj::countBox = BarrelDestroy::countBarrel = 0;
