@@ -8,6 +8,10 @@ const Catalogue& Catalogue::Get() {
         AddJumps(catalogue);
         AddOverpass(catalogue);
         AddPond(catalogue);
+        AddCranes(catalogue);
+        AddLauncher(catalogue);
+        AddPools(catalogue);
+        AddTraps(catalogue);
         AddDestructibles(catalogue);
         AddHordes(catalogue);
         AddSupplies(catalogue);

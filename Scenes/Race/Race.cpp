@@ -3,6 +3,7 @@
 #include "Localization/Localization.h"
 #include "Scenes/Shell/Reports.h"
 #include "Scenes/Shell/Shell.h"
+#include "Scenes/Templates/Harm.h"
 #include "Scripts/AdNetwork/AdsManager.h"
 #include "Scripts/AdNetwork/NetAdapter.h"
 #include "Scripts/Car/CarController.h"
@@ -55,6 +56,7 @@ void Build(Ref<Node> scene) {
     BuildSkies(race);
     BuildCars(race);
     BuildSounds(race);
+    race.managers.Get<GameManager>()->meteor = Harm::BuildMeteor;
 
     BuildHud(race);
     BuildControls(race);

@@ -1,4 +1,5 @@
 #include "Scenes/Race/Race.h"
+#include "Scripts/DynamicObj/BezierMove.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/RaceManager.h"
 #include "Scripts/Game/Settings.h"
@@ -14,6 +15,7 @@ void BuildSounds(const Race& race) {
     game->scream = add("Sound/scream");
     game->endMusic = add("Music/ending");
     game->endMusic->loops = true;
+    add("Sound/explosion")->node->name = BezierMove::ExplosionFX;
 
     const auto settings = race.managers.Get<Settings>();
     game->music = settings->music;

@@ -1,3 +1,5 @@
+#include "Scenes/Maps/Sections/Supplies.h"
+
 #include "Scenes/Maps/Catalogue.h"
 #include "Scenes/Templates/Pickups.h"
 
@@ -6,11 +8,7 @@ namespace {
 /// At the height of a car's bonnet.
 constexpr float Hover = 1.4f;
 
-void Box(TrackBuilder& track, const Site& site, Params& params) {
-    constexpr int Ids[] = {BoxId::Money, BoxId::Nitro, BoxId::Health, BoxId::Rockets, BoxId::Ammo, BoxId::Random};
-    const int choice = params.Choice("holds", {"money", "nitro", "health", "rockets", "ammo", "random"});
-    track.Place(site.At(0, Hover), Pickups::Box(Ids[choice]));
-}
+void Box(TrackBuilder& track, const Site& site, Params& params) { track.Place(site.At(0, Hover), BoxOf(params)); }
 
 /// "count" extra parts of one "bonus", "gap" apart from the site onwards.
 void Parts(TrackBuilder& track, const Site& site, Params& params) {
@@ -22,5 +20,11 @@ void Parts(TrackBuilder& track, const Site& site, Params& params) {
 }
 
 }  // namespace
+
+Template BoxOf(Params& params) {
+    constexpr int Ids[] = {BoxId::Money, BoxId::Nitro, BoxId::Health, BoxId::Rockets, BoxId::Ammo, BoxId::Random};
+    const int choice = params.Choice("holds", {"money", "nitro", "health", "rockets", "ammo", "random"});
+    return Pickups::Box(Ids[choice]);
+}
 
 void AddSupplies(Catalogue& catalogue) { catalogue.things.insert({{"box", Box}, {"parts", Parts}}); }
