@@ -44,3 +44,12 @@ std::vector<std::string> Assets::List(std::string_view folder, std::string_view 
     std::ranges::sort(files);
     return files;
 }
+
+void Assets::CheckContents() {
+    std::istringstream contents(Read("Contents.txt"));
+    for (std::string file; std::getline(contents, file);) {
+        std::error_code error;
+        if (fs::file_size(Path(file), error) == 0) throw AssetError(file, "the file is empty");
+        if (error) throw AssetError(file, "the file is missing");
+    }
+}

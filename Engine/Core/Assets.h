@@ -18,5 +18,7 @@ std::string Path(std::string_view file);
 std::string Read(std::string_view file);
 /// The files under `folder`, at any depth, that end in `ending`: sorted, and named as `Path` takes them.
 std::vector<std::string> List(std::string_view folder, std::string_view ending);
+/// Throws unless every file that the bake has made is there.
+void CheckContents();
 
 }  // namespace Assets

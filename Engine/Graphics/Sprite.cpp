@@ -25,11 +25,14 @@ void ReadEntries(const std::string& pack, std::vector<Record>& records) {
     std::ifstream stream(Assets::Path(pack), std::ios::binary);
     uint32_t count = 0;
     stream.read(reinterpret_cast<char*>(&count), sizeof count);
+    const size_t framesStart = sizeof count + count * sizeof(PackEntry);
+    size_t length = framesStart;
     for (uint32_t index = 0; stream && index < count; ++index) {
-        Record& record = records.emplace_back(Record{{}, pack, sizeof count + count * sizeof(PackEntry)});
-        stream.read(reinterpret_cast<char*>(&record.entry), sizeof record.entry);
+        PackEntry& entry = records.emplace_back(Record{{}, pack, framesStart}).entry;
+        stream.read(reinterpret_cast<char*>(&entry), sizeof entry);
+        length += entry.byteCount;
     }
-    if (!stream) throw AssetError(pack, "the file is damaged");
+    if (stream.seekg(0, std::ios::end).tellg() != std::streamoff(length)) throw AssetError(pack, "the file is damaged");
 }
 
 /// Sorted by name.

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Core/Log.h"
+#include "Scenes/CheckAssets.h"
 #include "Scripts/Game/Campaign.h"
 #include "Scripts/System/BuildSettings.h"
 #include "Tools/Playtest/CampaignRun.h"
@@ -111,6 +112,7 @@ int main(int count, char** arguments) {
 
     try {
         app.parse(count, arguments);
+        CheckAssets();
         return chosen() && Log::FaultCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? EXIT_SUCCESS : BadUsage;

@@ -8,7 +8,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr float FlagWidth = 96, FlagHeight = 72;
+constexpr float FlagWidth = 96, FlagHeight = 72, FlagScale = 1.5f;
 constexpr size_t CountryCodeLength = 2;
 
 void AddFlags(PackWriter& pack, const std::string& name, const fs::path& folder) {
@@ -17,7 +17,7 @@ void AddFlags(PackWriter& pack, const std::string& name, const fs::path& folder)
         if (code.size() != CountryCodeLength) continue;
         cairo_surface_t* flag = cairo_image_surface_create_from_png(file.c_str());
         if (cairo_surface_status(flag) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot read " + code);
-        pack.Add(name + "/" + code, {{}, FlagWidth, FlagHeight, FlagWidth / 2, FlagHeight / 2}, 2,
+        pack.Add(name + "/" + code, {{}, FlagWidth, FlagHeight, FlagWidth / 2, FlagHeight / 2}, FlagScale,
                  [&](cairo_t* context) {
                      const double scale = FlagWidth / double(cairo_image_surface_get_width(flag));
                      cairo_scale(context, scale, scale);
