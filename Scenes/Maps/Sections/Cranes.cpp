@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr float LeverAt = 8, CraneScale = 1.2f, HookHeight = 5.8f * CraneScale;
+constexpr float LeverAt = 3, CraneScale = 1.2f, HookHeight = 5.8f * CraneScale;
 constexpr int Frame = DrawOrder::Structures, Load = DrawOrder::Ground - 2;
 
 /// Fills in a crane whose node lies on the road under its load. The clip is the lever's.
@@ -87,8 +87,8 @@ void RigWrecker(Crane& crane, Clip&) {
     hook->SetLocalScale(CraneScale);
     hook->Add<Picture>("Track/Cranes/ball", Frame + 1);
     crane.craneCollider = Harm::AddSmasher(hook->AddChild("Ball", {0, -Chain}), CircleShape{1.5f});
-    const Curve<float> swing{{0, Raised}, {Crane::StrikeTime, 0, Ease::In}, {0.8f, 62, Ease::Out},
-                             {1.8f, -40}, {2.8f, 22},                       {4, 0}};
+    const Curve<float> swing{
+        {0, Raised}, {Crane::StrikeTime, 0, Ease::In}, {0.8f, 62, Ease::Out}, {1.8f, -40}, {2.8f, 22}, {4, 0}};
     DefineStrike(crane).Angle(hook, swing).Enabled(crane.craneCollider, 1, false);
 }
 
@@ -113,7 +113,7 @@ void RigPress(Crane& crane, Clip&) {
 }
 
 void RigHoist(Crane& crane, const Template& box) {
-    constexpr float Short = 0.4f, Long = 4.1f, Time = 0.4f;
+    constexpr float Short = 0.4f, Long = 4.1f, Time = 0.5f;
     const Ref<Node> hook = AddTower(crane);
     const Ref<Node> cable = AddPicture(hook, "Track/Cranes/cable", {}, Frame + 1)->node;
     const Ref<Node> grab = AddPicture(hook, "Track/Cranes/hook", {0, -Short}, Frame + 2)->node;
@@ -154,18 +154,23 @@ void RigLadle(Crane& crane, Clip& lever) {
 }
 
 void Magnet(TrackBuilder& track, Params& params) {
-    LayCrane(track, 14, params.Size("landing", 50), Crane::LiftingField, RigMagnet);
+    LayCrane(track, 19, params.Size("landing", 50), Crane::LiftingField, RigMagnet);
 }
 
-void Wrecker(TrackBuilder& track, Params&) { LayCrane(track, 14, 14, Crane::WreckingBall, RigWrecker); }
-void Press(TrackBuilder& track, Params&) { LayCrane(track, 14, 14, Crane::Press, RigPress); }
+void Wrecker(TrackBuilder& track, Params&) {
+    track.Flat(4);
+    LayCrane(track, 15, 14, Crane::WreckingBall, RigWrecker);
+}
+
+void Press(TrackBuilder& track, Params&) { LayCrane(track, 19, 14, Crane::Press, RigPress); }
 
 void Hoist(TrackBuilder& track, Params& params) {
-    LayCrane(track, 14, 8, Crane::Hoist, [box = BoxOf(params)](Crane& crane, Clip&) { RigHoist(crane, box); });
+    LayCrane(track, 19, 8, Crane::Hoist, [box = BoxOf(params)](Crane& crane, Clip&) { RigHoist(crane, box); });
 }
 
 void Ladle(TrackBuilder& track, Params& params) {
     PlaceWarning(track, track.Pen() + Vec2(2, 0), "fire");
+    track.Flat(5);
     LayCrane(track, params.Size("run", 46), 12, Crane::Ladle, RigLadle);
 }
 

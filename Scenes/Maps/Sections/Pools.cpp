@@ -52,16 +52,17 @@ void Lava(TrackBuilder& track, Params& params) {
     track.Flat(length - 2 * Bank);
     track.Slope(Bank, Depth);
     track.KeepClear({start.x, start.x + length});
-    track.PlacePermanent(start + Vec2(length / 2, -BelowBank),
-                         [length](Ref<Node> pool) { BuildMelt(pool, {length - 1, Depth - BelowBank}); });
+    track.PlacePermanent(start + Vec2(length / 2, -BelowBank), [length](Ref<Node> pool) {
+        BuildMelt(pool, {length - 1, Depth - BelowBank});
+    });
     track.Flat(10);
 }
 
 /// A floating body on a hinge below it, which the rivals pass by.
-Ref<Node> AddFloat(Ref<Node> mooring, Sprite sprite, float y, float radius, Ref<Body> below) {
-    const Ref<Node> node = AddPicture(mooring, sprite, {0, y}, DrawOrder::Ground - 2)->node;
+Ref<Node> AddFloat(Ref<Node> mooring, Sprite sprite, float y, float radius, Contact contact, Ref<Body> below) {
+    const Ref<Node> node = AddPicture(mooring, sprite, {0, y}, DrawOrder::Ground + 3)->node;
     node->SetLayer(Layer::Barrels);
-    node->Add<Collider>(CircleShape{radius}, radius > 0.3f ? Contact::Solid : Contact::Trigger);
+    node->Add<Collider>(CircleShape{radius}, contact);
     const Ref<Body> body = node->Add<Body>(BodyType::Dynamic, 1);
     body->SetGravityScale(-1);
     body->SetLinearDamping(1.5f);
@@ -91,12 +92,20 @@ void BuildMooring(Ref<Node> mooring, float depth) {
     float top = 0.15f;
     do {
         const Ref<Body> below = links.empty() ? Ref<Body>() : links.back();
-        links.push_back(AddFloat(mooring, "Track/Hazards/link", top + HalfLink, HalfLink, below)->Get<Body>());
+        links.push_back(
+            AddFloat(mooring, "Track/Hazards/link", top + HalfLink, HalfLink, Contact::Trigger, below)->Get<Body>());
         top += 2 * HalfLink;
-    } while (top + Radius < depth);
+    } while (top + Radius / 2 < depth);
 
     const Ref<MineWater> mine =
-        AddFloat(mooring, "Track/Hazards/mine", top + Radius, Radius, links.back())->Add<MineWater>();
+        AddFloat(mooring, "Track/Hazards/mine", top + Radius, Radius, Contact::Solid, links.back())->Add<MineWater>();
+    const Ref<Picture> lamp = AddPicture(mine->node, "Effects/glow", {0, 0.14f}, DrawOrder::Ground + 4);
+    lamp->node->SetLocalScale(2.4f * PixelsPerUnit / lamp->sprite.Size().x);
+    lamp->colour = Colour::Hex(0xff3b2e);
+    lamp->glows = true;
+    const Ref<Animation> blink = lamp->node->Add<Animation>();
+    blink->Define().Opacity(lamp->node, {{0, 0.2f}, {0.15f, 1}, {0.4f, 0.2f}}).Loop();
+    blink->playsOnShow = true;
     mine->bone = links;
     mine->waterExp = BuildMineBlast;
     mine->damage = 0.04f;
