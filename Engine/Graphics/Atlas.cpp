@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "Engine/Graphics/OpenGl.h"
 #include "Engine/Graphics/SpriteTable.h"
 #include "Engine/Graphics/Text/Font.h"
 
@@ -15,9 +16,8 @@ constexpr float MostTexelsPerPixel = 1.85f;
 /// Letters come in sizes half an octave apart, a little finer than the screen: crisp wherever they fall on it.
 constexpr float LetterOversampling = 1.3f;
 constexpr float SmallestLetterStep = 8, LargestLetterStep = 16;
-constexpr int ShelfGrain = 8;
 /// A picture larger than this share of a page stays off the pages.
-constexpr int PageShare = 24;
+constexpr int PageShare = 32;
 
 }  // namespace
 
@@ -60,10 +60,10 @@ void Atlas::Clear(int newPageSide) {
     Atlas fresh(target);
     fresh.pageSide = newPageSide;
     // Making a page takes longer than filling it, so the first one is kept.
-    if (!shelves.empty() && newPageSide == pageSide) {
-        SDL_Texture* page = shelves.front().page;
+    if (!pages.empty() && newPageSide == pageSide) {
+        SDL_Texture* page = pages.front().texture;
         fresh.textures = {*std::ranges::find(textures, page, [](const auto& texture) { return texture.get(); })};
-        fresh.shelves = {{page, 0, 0, 0}};
+        fresh.pages = {{page, PagePlan(pageSide)}};
     }
     *this = std::move(fresh);
 }
@@ -72,17 +72,9 @@ Region Atlas::Store(const Bitmap& bitmap, bool isTile, bool isOpaque) {
     const Bitmap padded = bitmap.Padded(isTile);
     const bool isLarge = std::ssize(padded.pixels) > pageSide * pageSide / PageShare ||
                          std::max(padded.columns, padded.rows) > pageSide / 2;
-    SDL_Rect place{0, 0, padded.columns, padded.rows};
-    SDL_Texture* texture = nullptr;
-    if (isLarge) {
-        texture = NewTexture(place.w, place.h);
-    } else {
-        Shelf& shelf = ShelfFor(place.w, place.h);
-        texture = shelf.page;
-        place.x = shelf.x;
-        place.y = shelf.y;
-        shelf.x += place.w;
-    }
+    const auto [texture, corner] = isLarge ? std::pair(NewTexture(padded.columns, padded.rows), PagePlan::Corner{})
+                                           : RoomFor(padded.columns, padded.rows);
+    const SDL_Rect place{corner.x, corner.y, padded.columns, padded.rows};
     SDL_UpdateTexture(texture, &place, padded.pixels.data(), padded.columns * int(sizeof(uint32_t)));
     pixelCount += padded.pixels.size();
 
@@ -91,19 +83,18 @@ Region Atlas::Store(const Bitmap& bitmap, bool isTile, bool isOpaque) {
     return {texture, {lowerLeft / size, upperRight / size}, isOpaque, isLarge};
 }
 
-Atlas::Shelf& Atlas::ShelfFor(int columns, int rows) {
-    const int height = (rows + ShelfGrain - 1) / ShelfGrain * ShelfGrain;
-    for (Shelf& shelf : shelves) {
-        if (shelf.height >= height && shelf.height <= height * 4 / 3 && shelf.x + columns <= pageSide) return shelf;
+std::pair<SDL_Texture*, PagePlan::Corner> Atlas::RoomFor(int columns, int rows) {
+    for (auto& [texture, plan] : pages) {
+        if (const auto corner = plan.Take(columns, rows)) return {texture, *corner};
     }
-    const int freeRow = shelves.empty() ? pageSide : shelves.back().y + shelves.back().height;
-    if (freeRow + height <= pageSide) return shelves.emplace_back(Shelf{shelves.back().page, 0, freeRow, height});
-    return shelves.emplace_back(Shelf{NewTexture(pageSide, pageSide), 0, 0, height});
+    auto& [texture, plan] = pages.emplace_back(Page{NewTexture(pageSide, pageSide), PagePlan(pageSide)});
+    return {texture, plan.Take(columns, rows).value()};
 }
 
 SDL_Texture* Atlas::NewTexture(int columns, int rows) {
     SDL_Texture* texture = SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, columns, rows);
     if (!texture) throw std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError());
+    OpenGl::UseScreenByteOrder(target, texture);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return textures.emplace_back(texture, SDL_DestroyTexture).get();
 }

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "Engine/Graphics/Bitmap.h"
+#include "Engine/Graphics/PagePlan.h"
 #include "Engine/Graphics/Sprite.h"
 
 struct SDL_Renderer;
@@ -42,19 +43,18 @@ public:
     void Clear(int newPageSide);
 
 private:
-    /// A strip of a page, filled from the left with pictures of about its height.
-    struct Shelf {
-        SDL_Texture* page;
-        int x, y, height;
+    struct Page {
+        SDL_Texture* texture;
+        PagePlan plan;
     };
 
     Region Store(const Bitmap& bitmap, bool isTile = false, bool isOpaque = false);
-    Shelf& ShelfFor(int columns, int rows);
+    std::pair<SDL_Texture*, PagePlan::Corner> RoomFor(int columns, int rows);
     SDL_Texture* NewTexture(int columns, int rows);
 
     SDL_Renderer* target;
     std::vector<std::shared_ptr<SDL_Texture>> textures;
-    std::vector<Shelf> shelves;
+    std::vector<Page> pages;
     std::unordered_map<int, Region> sprites;
     std::unordered_map<uint64_t, Letter> letters;
     Region whitePixel;

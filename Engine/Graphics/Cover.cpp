@@ -7,14 +7,7 @@ constexpr float LeastAreaToTrim = 2'000;
 /// Runs that are this close are one: they share an edge but for rounding.
 constexpr float Touching = 0.01f;
 
-bool HasUprightSides(const Quad& quad) {
-    return quad[0].position.x == quad[3].position.x && quad[1].position.x == quad[2].position.x;
-}
-
-bool IsPlainRectangle(const Quad& quad) {
-    return HasUprightSides(quad) && quad[0].position.y == quad[1].position.y &&
-           quad[2].position.y == quad[3].position.y && quad[0].colour == quad[3].colour;
-}
+bool IsPlainRectangle(const Quad& quad) { return IsUprightRectangle(quad) && quad[0].colour == quad[3].colour; }
 
 }  // namespace
 

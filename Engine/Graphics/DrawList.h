@@ -31,15 +31,18 @@ private:
     /// A state, and how many of the visible quads in a row are drawn with it.
     struct Call {
         State state;
-        size_t quadCount;
+        size_t quadCount = 0;
+        bool endsPass = false;
     };
 
     void FindVisible(Vec2 screen);
+    void PlanCalls();
 
     std::vector<Entry> entries;
     Cover cover;
-    /// Both from the front to the back.
+    /// From the back to the front, each with its state.
     std::vector<Quad> visible;
+    std::vector<const State*> states;
     std::vector<Call> calls;
     std::vector<Vertex> vertices;
 };

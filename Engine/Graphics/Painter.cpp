@@ -25,6 +25,12 @@ Rect Around(const Corners& corners) {
             glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]))};
 }
 
+/// An edge through the very centres of pixels may be left out on both its sides, and show as a seam.
+Vec2 Snapped(Vec2 onScreen) {
+    constexpr float StepsPerPixel = 32;
+    return (glm::floor(onScreen * StepsPerPixel) + 0.5f) / StepsPerPixel;
+}
+
 float Zoom(const Transform& transform) { return std::max(glm::length(transform.right), glm::length(transform.up)); }
 
 Rect TrimmedBox(Sprite sprite) {
@@ -117,7 +123,7 @@ void Painter::Add(const Region& region, const Rect& part, const Corners& onScree
     const bool isSolid = region.isOpaque && upper[3] == 255 && lower[3] == 255;
     Quad quad;
     for (size_t corner = 0; corner < quad.size(); ++corner) {
-        quad[corner] = {onScreen[corner], corner < 2 ? lower : upper, uv[corner]};
+        quad[corner] = {Snapped(onScreen[corner]), corner < 2 ? lower : upper, uv[corner]};
     }
     list->Add({region.texture, !(isSolid && region.isAlone), clip}, quad, isSolid);
 }

@@ -15,3 +15,12 @@ struct Vertex {
 
 /// The picture's lower left, lower right, upper right and upper left corners.
 using Quad = std::array<Vertex, 4>;
+
+inline bool HasUprightSides(const Quad& quad) {
+    return quad[0].position.x == quad[3].position.x && quad[1].position.x == quad[2].position.x;
+}
+
+inline bool IsUprightRectangle(const Quad& quad) {
+    return HasUprightSides(quad) && quad[0].position.y == quad[1].position.y &&
+           quad[2].position.y == quad[3].position.y;
+}

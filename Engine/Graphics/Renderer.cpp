@@ -17,7 +17,7 @@ namespace {
 constexpr float SpareScreens = 8;
 
 /// Large enough that a race fits on one page.
-int PageSideFor(Vec2 screen) { return screen.y > 1200 ? 4096 : screen.y > 800 ? 3072 : 2048; }
+int PageSideFor(Vec2 screen) { return screen.y > 800 ? 4096 : 2816; }
 
 }  // namespace
 

@@ -1,63 +1,122 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <ctime>
 #include <nlohmann/json.hpp>
 #include <numeric>
 
 #include "Engine/Graphics/Renderer.h"
 #include "Tools/Playtest/RaceRun.h"
+#include "Tools/Playtest/Sight.h"
 
 namespace {
 
 using Watch = std::chrono::steady_clock;
 
+/// Long enough for a window to have opened and counted up.
+constexpr float SecondsToSettle = 4;
+
 double Rounded(double value) { return std::round(value * 1000) / 1000; }
+
+double Mean(std::span<const double> values) {
+    return std::reduce(values.begin(), values.end()) / double(values.size());
+}
 
 double PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024;
+    return Rounded(double(usage.ru_maxrss) / 1024);
+}
+
+/// Times the driver's frames, in milliseconds. The pilot's own thinking is no part of a frame.
+class Stopwatch {
+public:
+    /// Since the scene's first frame, which builds it and readies its pictures.
+    std::vector<double> frames;
+    /// That first frame. The scene before it has been drawn, as it has for a player, so OpenGL is running already.
+    double load = 0;
+    int drawCalls = 0;
+    /// Leaves most frames undrawn.
+    bool hurries = true;
+
+    Stopwatch(Driver& driver, bool draws) : driver(driver), draws(draws) {
+        driver.observer = [this] { EndFrame(); };
+    }
+    ~Stopwatch() { driver.observer = {}; }
+
+    void Drive(const RacePlan& plan) {
+        Pilot pilot(driver, plan.skill);
+        driver.pilot = [&] {
+            pilot.Drive();
+            frameStart = Watch::now();
+        };
+        DriveRace(driver, plan);
+    }
+
+private:
+    void EndFrame() {
+        const bool isNewScene = !scenes;
+        scenes = Scene::Root();
+        if (draws && (isNewScene || !hurries || frames.size() % size_t(2 * driver.options.fps) == 0)) {
+            drawCalls = std::max(drawCalls, driver.Draw().DrawCalls());
+        }
+        const auto now = Watch::now();
+        frames.push_back(std::chrono::duration<double, std::milli>(now - std::exchange(frameStart, now)).count());
+        if (isNewScene) load = std::exchange(frames, {}).back();
+    }
+
+    Driver& driver;
+    bool draws;
+    Ref<Node> scenes;
+    Watch::time_point frameStart = Watch::now();
+};
+
+void LeaveRace(Driver& driver) {
+    driver.AwaitAndTap("LoadScene::GarageLoad(END_RACE)");
+    if (!driver.WaitUntil([] { return SceneKind() == "lobby"; }, 60)) throw CommandError("the lobby did not open");
+    driver.Wait(SecondsToSettle);
+    if (IsReachable("Menu::OpenOrder(false)")) driver.Tap("Menu::OpenOrder(false)");
 }
 
 }  // namespace
 
-bool RunBench(Driver& driver, const RacePlan& plan, bool draws, std::ostream& answer) {
-    std::vector<double> frames;
-    Watch::time_point frameStart;
-    int drawCalls = 0;
-
-    // The pilot's own thinking is no part of a frame.
-    Pilot pilot(driver, plan.skill);
-    driver.pilot = [&] {
-        pilot.Drive();
-        frameStart = Watch::now();
-    };
-    driver.observer = [&] {
-        if (!IsInRace()) return;
-        if (draws) drawCalls = std::max(drawCalls, driver.Draw().DrawCalls());
-        frames.push_back(std::chrono::duration<double, std::milli>(Watch::now() - frameStart).count());
-    };
+bool RunBench(Driver& driver, const RacePlan& plan, bool draws, int races, std::ostream& answer) {
+    Stopwatch watch(driver, draws);
+    std::vector<double> peaks;
     EnterRace(driver, plan);
-    // The race's first frame is the one that builds its scenes.
-    const double load = frames.at(0);
-    frames.clear();
-    DriveRace(driver, plan);
-    driver.observer = {};
+    for (int race = 1; race < races; ++race) {
+        watch.Drive(plan);
+        LeaveRace(driver);
+        peaks.push_back(PeakMegabytes());
+        StartRace(driver, plan.level);
+    }
 
+    watch.hurries = false;
+    watch.drawCalls = 0;
+    const std::clock_t start = std::clock();
+    watch.Drive(plan);
+    const double processor = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
+    std::vector<double> frames = std::exchange(watch.frames, {});
     const size_t quarter = frames.size() / 4;
-    const double growth = std::reduce(frames.end() - long(quarter), frames.end()) /
-                          std::reduce(frames.begin(), frames.begin() + long(quarter));
+    const double growth = Mean(std::span(frames).last(quarter)) / Mean(std::span(frames).first(quarter));
     std::ranges::sort(frames);
-    answer << nlohmann::ordered_json{{"ok", true},
-                                     {"frames", frames.size()},
-                                     {"meanMs",
-                                      Rounded(std::reduce(frames.begin(), frames.end()) / double(frames.size()))},
-                                     {"p99Ms", Rounded(frames.at(frames.size() * 99 / 100))},
-                                     {"maxMs", Rounded(frames.back())},
-                                     {"lastQuarterToFirst", Rounded(growth)},
-                                     {"loadMs", Rounded(load)},
-                                     {"drawCalls", drawCalls},
-                                     {"peakRssMb", Rounded(PeakMegabytes())}}
-           << std::endl;
+    driver.Wait(SecondsToSettle);
+    nlohmann::ordered_json report{{"ok", true},
+                                  {"frames", frames.size()},
+                                  {"meanMs", Rounded(Mean(frames))},
+                                  {"p99Ms", Rounded(frames.at(frames.size() * 99 / 100))},
+                                  {"maxMs", Rounded(frames.back())},
+                                  {"allThreadsMs", Rounded(processor / double(frames.size()))},
+                                  {"lastQuarterToFirst", Rounded(growth)},
+                                  {"drawCalls", watch.drawCalls},
+                                  {"resultMaxMs", Rounded(std::ranges::max(watch.frames))},
+                                  {"loadMs", Rounded(watch.load)}};
+
+    watch.hurries = true;
+    LeaveRace(driver);
+    peaks.push_back(PeakMegabytes());
+    report["lobbyLoadMs"] = Rounded(watch.load);
+    report["peakRssMb"] = peaks;
+    answer << report << std::endl;
     return true;
 }

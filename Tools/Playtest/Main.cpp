@@ -86,12 +86,15 @@ int main(int count, char** arguments) {
     race.add_flag("--trace", plan.isTraced, "Logs where every car is, twice a second");
 
     bool draws = false;
+    int races = 1;
     CLI::App& bench = *addMode("bench", "Times the frames of one race", [&] {
         Driver driver(options);
-        return RunBench(driver, plan, draws, std::cout);
+        return RunBench(driver, plan, draws, races, std::cout);
     });
     AddRaceOptions(bench, plan);
     bench.add_flag("--draw", draws, "Draws each frame and waits for it");
+    bench.add_option("--races", races, "Drives it so many times and times the last, to show that memory stays flat")
+        ->check(CLI::PositiveNumber);
 
     addMode("campaign", "Plays from an empty profile to the credits", [&] {
         Driver driver(options);

@@ -46,4 +46,4 @@ nlohmann::ordered_json RaceState();
 
 // The two modes. Each ends with one line of JSON.
 bool RunRace(Driver& driver, const RacePlan& plan, std::ostream& answer);
-bool RunBench(Driver& driver, const RacePlan& plan, bool draws, std::ostream& answer);
+bool RunBench(Driver& driver, const RacePlan& plan, bool draws, int races, std::ostream& answer);
