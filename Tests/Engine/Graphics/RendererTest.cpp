@@ -10,6 +10,10 @@
 #include "Engine/Ui/Label.h"
 #include "Tests/Support/SceneTest.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 constexpr unsigned Red = 0xff0000, Green = 0x00ff00, Blue = 0x0000ff, Background = 0x1b1320;
@@ -37,6 +41,10 @@ protected:
     }
 
     static constexpr Vec2 Screen{960, 540};
+#ifdef __SANITIZE_ADDRESS__
+    /// The OpenGL driver never frees what it allocates as it starts.
+    __lsan::ScopedDisabler driverLeaks;
+#endif
     OffscreenTarget target{Screen};
     Renderer renderer{target.Target()};
     Ref<Node> world, canvas;
