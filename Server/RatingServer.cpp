@@ -25,6 +25,8 @@ void Answer(Response& response, Status status, const char* text) {
 
 /// The library holds only a plain body of a declared length to `LongestBody`, so no other kind may be read.
 Handled ScreenBody(const Request& request, Response& response) {
+    // It would also send the answer once for each of the thousands of ranges that one header can ask for.
+    const_cast<Request&>(request).ranges.clear();
     if (request.method != "POST") {
         Answer(response, NotFound, "No such script");
     } else if (!request.has_header("Content-Length") || request.has_header("Transfer-Encoding") ||

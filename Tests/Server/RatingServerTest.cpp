@@ -62,6 +62,13 @@ TEST_F(RatingServerTest, RefusesBadRequestsAndChangesNothing) {
     EXPECT_THAT(Listed(*table.Best()), ElementsAre("Ann", "7", "50"));
 }
 
+TEST_F(RatingServerTest, AnswersOnceHoweverManyRangesAreAskedFor) {
+    const RatingServer server(table, {});
+    const auto reply =
+        httplib::Client(server.Url()).Post("/load_rating.php", {{"Range", "bytes=0-,0-,0-"}}, "Name=", FormType);
+    EXPECT_EQ(reply ? reply->body : "", "[]");
+}
+
 TEST_F(RatingServerTest, ListsTheBestFiveHundredAsTheyRiseAndFall) {
     for (int player = 0; player <= RatingTable::ListedPlayers; ++player) {
         table.Create(std::to_string(player), 1);

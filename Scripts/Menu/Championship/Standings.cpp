@@ -13,6 +13,14 @@ std::optional<int> WholeNumber(const std::string& text) {
     return number;
 }
 
+/// Laying out a name of a megabyte would stall the game, and no cell shows more than this.
+std::string Shortened(const std::string& name) {
+    constexpr size_t MostBytes = 128;
+    size_t end = std::min(name.size(), MostBytes);
+    while ((name[end] & 0xc0) == 0x80) --end;
+    return name.substr(0, end);
+}
+
 }  // namespace
 
 std::optional<std::vector<Standing>> ReadStandings(const std::string& reply) {
@@ -22,7 +30,7 @@ std::optional<std::vector<Standing>> ReadStandings(const std::string& reply) {
     std::vector<Standing> standings;
     for (size_t first = 0; first + 3 <= strings.size(); first += 3) {
         if (const auto rating = WholeNumber(strings[first + 2])) {
-            standings.push_back({strings[first], WholeNumber(strings[first + 1]).value_or(0), *rating});
+            standings.push_back({Shortened(strings[first]), WholeNumber(strings[first + 1]).value_or(0), *rating});
         }
     }
     std::ranges::stable_sort(standings, std::greater(), &Standing::rating);

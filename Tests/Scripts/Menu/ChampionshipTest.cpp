@@ -91,6 +91,9 @@ TEST(Standings, AreReadInThreesAndSortedWithEqualsInTheirOrder) {
                                      std::string(R"(["a",1,5])"), std::string(500'000, '[')}) {
         EXPECT_FALSE(ReadStandings(reply)) << reply.substr(0, 20);
     }
+
+    const std::string head(127, 'W');
+    EXPECT_EQ(ReadStandings("[\"" + head + "墓" + std::string(500'000, 'W') + R"(","1","1"])")->at(0).name, head);
 }
 
 TEST_F(ChampionshipTest, PlayersMeetOnARealServerOverTls) {
@@ -98,7 +101,8 @@ TEST_F(ChampionshipTest, PlayersMeetOnARealServerOverTls) {
     const std::string certificate = folder.path / "cert.pem", key = folder.path / "key.pem";
     const std::string makeCertificate =
         "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test -addext "
-        "subjectAltName=IP:127.0.0.1 -out " + certificate + " -keyout " + key + " 2>/dev/null";
+        "subjectAltName=IP:127.0.0.1 -out " +
+        certificate + " -keyout " + key + " 2>/dev/null";
     ASSERT_EQ(std::system(makeCertificate.c_str()), 0);
     ServerProcess server("--db " + (folder.path / "table.db").string() + " --cert " + certificate + " --key " + key);
     buildSettings.ratingServerUrl = server.url;
