@@ -94,7 +94,8 @@ bool PhysicsWorld::IsNearTrigger(const Collider& solid) const {
 
 void PhysicsWorld::SearchOverlaps(Collider& collider) {
     collider.awaitsSearch = false;
-    if (collider.IsDynamic() && !collider.IsTrigger() && !IsNearTrigger(collider)) return touches.SetOverlaps(collider, {});
+    if (collider.IsDynamic() && !collider.IsTrigger() && !IsNearTrigger(collider))
+        return touches.SetOverlaps(collider, {});
     std::vector<Collider*> overlapped;
     for (b2Fixture* fixture : collider.fixtures) {
         for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {

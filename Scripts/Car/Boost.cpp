@@ -4,8 +4,8 @@
 #include "Scripts/Car/RivalCollis.h"
 #include "Scripts/Car/RivalCollisions.h"
 #include "Scripts/Car/Wheels.h"
-#include "Scripts/Game/GameManager.h"
 #include "Scripts/Effects/ExtraBonus.h"
+#include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/Tags.h"
 
 void Boost::OnStart() {

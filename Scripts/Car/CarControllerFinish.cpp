@@ -2,11 +2,11 @@
 #include "Engine/Storage/Store.h"
 #include "Scripts/Car/CarController.h"
 #include "Scripts/Car/RivalCollisions.h"
+#include "Scripts/DynamicObj/Ragdoll.h"
 #include "Scripts/Game/CameraMoving.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/Progress.h"
 #include "Scripts/Game/RaceManager.h"
-#include "Scripts/DynamicObj/Ragdoll.h"
 #include "Scripts/Game/Tags.h"
 
 namespace {

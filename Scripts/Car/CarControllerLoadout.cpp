@@ -1,5 +1,7 @@
 #include "Engine/Graphics/Picture.h"
 #include "Scripts/Car/CarController.h"
+#include "Scripts/Car/Weapon.h"
+#include "Scripts/DynamicObj/Ragdoll.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/SaveLoadManager.h"
 #include "Scripts/Game/StageControl.h"
@@ -7,8 +9,6 @@
 #include "Scripts/Menu/Garage/CarColors.h"
 #include "Scripts/Menu/Garage/ModDetails.h"
 #include "Scripts/Menu/Garage/SnapScrolling.h"
-#include "Scripts/Car/Weapon.h"
-#include "Scripts/DynamicObj/Ragdoll.h"
 #include "Scripts/Menu/Garage/StartBooster.h"
 
 namespace {

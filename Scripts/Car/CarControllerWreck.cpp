@@ -1,8 +1,8 @@
 #include "Engine/Graphics/Picture.h"
 #include "Scripts/Car/CarController.h"
 #include "Scripts/Car/CarManager.h"
-#include "Scripts/Game/GameManager.h"
 #include "Scripts/Effects/ExtraBonus.h"
+#include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/Resources.h"
 
 void CarController::TakeDamage(float amount) {

@@ -3,10 +3,10 @@
 #include "Engine/Animation/Animation.h"
 #include "Engine/Scene/Scene.h"
 #include "Scripts/Car/CarController.h"
+#include "Scripts/Effects/ExtraBonus.h"
 #include "Scripts/Game/Clips.h"
 #include "Scripts/Game/Settings.h"
 #include "Scripts/Game/Tags.h"
-#include "Scripts/Effects/ExtraBonus.h"
 #include "Scripts/Rivals/AI.h"
 
 namespace {

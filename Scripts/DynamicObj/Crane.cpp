@@ -24,9 +24,7 @@ void Crane::CraneActivate() {
             craneCollider->SetEnabled(true);
             Run(GetDustPear());
             break;
-        case Hoist:
-            craneAnimation->Play();
-            break;
+        case Hoist: craneAnimation->Play(); break;
         case Ladle:
             craneEffect->Play();
             dustCrane->Play();

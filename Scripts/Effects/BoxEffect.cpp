@@ -57,7 +57,9 @@ void HealthEffect::Use() const {
     GameManager::instance->armorEffectGM->Play();
 }
 
-void RocketEffect::Use() const { GameManager::instance->rocketCount->text = CarController::instance->countRocket += Rockets; }
+void RocketEffect::Use() const {
+    GameManager::instance->rocketCount->text = CarController::instance->countRocket += Rockets;
+}
 
 void WeaponEffect::Use() const { Weapon::SetAmmunition(Weapon::patronCount + Rounds); }
 

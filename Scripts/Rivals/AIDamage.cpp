@@ -1,11 +1,11 @@
 #include "Engine/Graphics/Picture.h"
 #include "Engine/Ui/Image.h"
 #include "Scripts/Car/CarController.h"
+#include "Scripts/Effects/RoadEffect.h"
 #include "Scripts/Game/Progress.h"
 #include "Scripts/Game/RaceManager.h"
 #include "Scripts/Game/Settings.h"
 #include "Scripts/Game/Tags.h"
-#include "Scripts/Effects/RoadEffect.h"
 #include "Scripts/Rivals/AI.h"
 
 void AI::TakeDamage(float damage) {

@@ -23,8 +23,8 @@ void AddName(Ref<Node> card, const ChestLook& look) {
 Ref<Node> EmptyLook(Ref<Node> card, Ref<LootInfo> info, int slot) {
     const auto node = Group(card, "Empty");
     Paragraph(node, Text("loot.empty"), 32, Across(Anchor::Bottom, 120, 160, 34))->colour = Palette::Steel;
-    IconTextButton(node, Face::Neutral, "info", Text("loot.contents"), ButtonRow(0), BIND(info, LootInfo::OpenInfo, slot),
-                   Click::Silent)
+    IconTextButton(node, Face::Neutral, "info", Text("loot.contents"), ButtonRow(0),
+                   BIND(info, LootInfo::OpenInfo, slot), Click::Silent)
         .label->size = 34;
     return node;
 }
@@ -34,7 +34,8 @@ Ref<Node> WaitingLook(Ref<Node> card, Ref<LootBox> lootBox, int slot) {
     lootBox->timerBox[slot] = Counter(node, "clock", At(Anchor::Bottom, {10, 216}, {320, 68}));
     lootBox->timerBox[slot]->size = 35;
     lootBox->gemCost[slot] = ButtonPlate(node, "Ui/Kit/button-buy", "gem", lootBox->lootCost[slot], ButtonRow(1));
-    IconTextButton(node, Face::Special, "video", Text("loot.skip"), ButtonRow(0), BIND(lootBox, LootBox::OpenAdFree, slot))
+    IconTextButton(node, Face::Special, "video", Text("loot.skip"), ButtonRow(0),
+                   BIND(lootBox, LootBox::OpenAdFree, slot))
         .label->size = 38;
     return node;
 }

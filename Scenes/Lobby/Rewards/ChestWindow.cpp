@@ -45,19 +45,42 @@ Ref<Node> ChestModel(Ref<Node> panel, ChestKind kind, Ref<LootBox> lootBox) {
     const auto closed = Art(foot, look.closed, standing)->node;
     const auto open = Art(foot, look.open, standing)->node;
     const auto ring = Art(model, "Effects/ring", At(Mouth, {400, 400}), look.light)->node;
-    const auto treasure = Fountain(model, Mouth, {IconSprite("coin"), IconSprite("coin"), IconSprite("star")},
-                                   18 + 12 * int(kind), 1900);
+    const auto treasure =
+        Fountain(model, Mouth, {IconSprite("coin"), IconSprite("coin"), IconSprite("star")}, 18 + 12 * int(kind), 1900);
     const auto flash = Art(model, {}, Fill(-200), Palette::Cream)->node;
 
     Animate(model)->playsOnShow = true;
     Animate(model)
         ->Define()
-        .Y(foot, {{0, 800}, {Landing, Floor.y, Ease::In}, {0.54f, Floor.y}, {0.7f, Floor.y + 190, Ease::Out}, {Slam, Floor.y, Ease::In}})
-        .Stretch(foot, {{0, {0.9f, 1.15f}}, {Landing, {0.9f, 1.15f}}, {0.27f, {1.16f, 0.82f}}, {0.36f, {1, 1}},
-                        {0.54f, {1.08f, 0.9f}}, {0.62f, {0.92f, 1.12f}}, {Slam, {1, 1}}, {0.85f, {1.24f, 0.74f}},
-                        {Burst - 0.02f, {1.16f, 1.16f}}, {Burst + 0.06f, {0.94f, 1.24f}}, {Burst + 0.35f, {1, 1}, Ease::Back}})
-        .Angle(foot, {{0.3f, 0}, {0.35f, 7}, {0.41f, -7}, {0.47f, 6}, {0.53f, -5}, {0.68f, 9}, {Slam, 0}, {0.9f, -4},
-                      {0.94f, 4}, {0.98f, -5}, {1.02f, 5}, {1.06f, -5}, {Burst, 0}})
+        .Y(foot, {{0, 800},
+                  {Landing, Floor.y, Ease::In},
+                  {0.54f, Floor.y},
+                  {0.7f, Floor.y + 190, Ease::Out},
+                  {Slam, Floor.y, Ease::In}})
+        .Stretch(foot, {{0, {0.9f, 1.15f}},
+                        {Landing, {0.9f, 1.15f}},
+                        {0.27f, {1.16f, 0.82f}},
+                        {0.36f, {1, 1}},
+                        {0.54f, {1.08f, 0.9f}},
+                        {0.62f, {0.92f, 1.12f}},
+                        {Slam, {1, 1}},
+                        {0.85f, {1.24f, 0.74f}},
+                        {Burst - 0.02f, {1.16f, 1.16f}},
+                        {Burst + 0.06f, {0.94f, 1.24f}},
+                        {Burst + 0.35f, {1, 1}, Ease::Back}})
+        .Angle(foot, {{0.3f, 0},
+                      {0.35f, 7},
+                      {0.41f, -7},
+                      {0.47f, 6},
+                      {0.53f, -5},
+                      {0.68f, 9},
+                      {Slam, 0},
+                      {0.9f, -4},
+                      {0.94f, 4},
+                      {0.98f, -5},
+                      {1.02f, 5},
+                      {1.06f, -5},
+                      {Burst, 0}})
         .Y(platform, {{Slam, Floor.y + 8}, {0.85f, Floor.y - 10}, {1, Floor.y + 8, Ease::Back}})
         .Opacity(closed, {{0, 1}, {Burst, 0, Ease::Jump}})
         .Opacity(open, {{0, 0}, {Burst, 1, Ease::Jump}})
@@ -67,10 +90,11 @@ Ref<Node> ChestModel(Ref<Node> panel, ChestKind kind, Ref<LootBox> lootBox) {
         .Scale(ring, {{Burst, 0.3f}, {Burst + 0.5f, 6, Ease::Out}})
         .Opacity(ring, {{0, 0}, {Burst, 1, Ease::Jump}, {Burst + 0.5f, 0}})
         .Opacity(flash, {{0, 0}, {Burst, 0.55f, Ease::Jump}, {Burst + 0.25f, 0, Ease::Out}})
-        .Event(Landing, [=] {
-            dust->Play();
-            lootBox->PlaySound("Sound/chest-shake");
-        })
+        .Event(Landing,
+               [=] {
+                   dust->Play();
+                   lootBox->PlaySound("Sound/chest-shake");
+               })
         .Event(Slam, [=] { dust->Play(); })
         .Event(Burst, [=] {
             treasure->Play();
@@ -83,7 +107,9 @@ Ref<Node> ChestModel(Ref<Node> panel, ChestKind kind, Ref<LootBox> lootBox) {
 void AddCards(Ref<Node> panel, Ref<LootBox> lootBox, const std::shared_ptr<const LootLooks>& looks) {
     const auto cards = Hide(panel->AddChild("lootBoxMods", Mouth));
     cards->SetLocalScale(CardScale);
-    const auto addCard = [&] { return LootCard(cards->AddChild("Holder"), {0, (CardRowY - Mouth.y) / CardScale}, looks, lootBox); };
+    const auto addCard = [&] {
+        return LootCard(cards->AddChild("Holder"), {0, (CardRowY - Mouth.y) / CardScale}, looks, lootBox);
+    };
     for (auto& slot : lootBox->lootSlots) slot = addCard();
     lootBox->coinSlot = addCard();
     lootBox->cardPitch = LootCardSize.x + 24;
@@ -94,7 +120,8 @@ void AddCards(Ref<Node> panel, Ref<LootBox> lootBox, const std::shared_ptr<const
         Clip& deal = Animate(cards)->Define(chest.anima);
         for (int card = 0; card < cards->ChildCount(); ++card) deal.Active(cards->Child(card), 0, false);
         for (int turn = 0; turn <= chest.iterEnd; ++turn) {
-            deal.Active(cards->Child(turn < chest.iterEnd ? turn : LootBox::MostItems), 0.02f + DealInterval * float(turn), true);
+            deal.Active(cards->Child(turn < chest.iterEnd ? turn : LootBox::MostItems),
+                        0.02f + DealInterval * float(turn), true);
         }
     }
 }
@@ -133,12 +160,13 @@ void AddChestWindow(const Lobby& lobby) {
     Animate(panel)->Define().Opacity(panel, {{0, 0}, {0.15f, 1}});
     lootBox->lootBoxPanel = panel;
 
-    for (int kind = 0; kind < ChestKindCount; ++kind) lootBox->lootBoxes[kind] = ChestModel(panel, ChestKind(kind), lootBox);
+    for (int kind = 0; kind < ChestKindCount; ++kind)
+        lootBox->lootBoxes[kind] = ChestModel(panel, ChestKind(kind), lootBox);
     AddCards(panel, lootBox, looks);
     AddExtraPart(panel, lootBox, looks);
 
     lootBox->lootDoneBut = PopUp(Group(panel, "Done", At({640, -404}, {420, 132})));
-    IconTextButton(lootBox->lootDoneBut, Face::Buy, "coin", Text("loot.collect"), Fill(), BIND(lootBox, LootBox::LootDone),
-                   Click::Silent)
+    IconTextButton(lootBox->lootDoneBut, Face::Buy, "coin", Text("loot.collect"), Fill(),
+                   BIND(lootBox, LootBox::LootDone), Click::Silent)
         .button->onTap.push_back({{}, [=] { lootBox->PlaySound("Sound/coins"); }});
 }

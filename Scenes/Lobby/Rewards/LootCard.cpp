@@ -2,9 +2,9 @@
 
 #include "Scenes/Lobby/Garage/Catalogue.h"
 #include "Scenes/Lobby/Rewards/Showpieces.h"
+#include "Scenes/Templates/Cars/CarDress.h"
 #include "Scenes/Templates/Cars/CarStats.h"
 #include "Scripts/Menu/Rewards/LootBox.h"
-#include "Scenes/Templates/Cars/CarDress.h"
 
 using namespace Kit;
 

@@ -43,7 +43,8 @@ void AddNewBox(const Lobby& lobby) {
         .Event(0.1f, [=] { lootBox->PlaySound("Sound/level-up"); });
 
     lootBox->newLootA = popup;
-    for (int slot = 0; slot < LootBox::SlotCount; ++slot) lootBox->newLoots[slot] = ChestLook::Of(ChestKind(slot)).closed;
+    for (int slot = 0; slot < LootBox::SlotCount; ++slot)
+        lootBox->newLoots[slot] = ChestLook::Of(ChestKind(slot)).closed;
 }
 
 void AddPremiumBonus(const Lobby& lobby) {

@@ -122,8 +122,10 @@ void AddPremium(Strip& strip) {
 void AddGems(Strip& strip) {
     strip.BeginShelf(Shop::Gems, 2);
     const Place hint = Across(Anchor::Bottom, 24, 176, Margin + 6);
-    Paragraph(strip.AddCard(Text("shop.races"), "Lobby/Goods/gems-2", Palette::Violet), Text("shop.racesHint"), 30, hint);
-    Paragraph(strip.AddCard(Text("shop.tasks"), "Lobby/Goods/gems-1", Palette::Violet), Text("shop.tasksHint"), 30, hint);
+    Paragraph(strip.AddCard(Text("shop.races"), "Lobby/Goods/gems-2", Palette::Violet), Text("shop.racesHint"), 30,
+              hint);
+    Paragraph(strip.AddCard(Text("shop.tasks"), "Lobby/Goods/gems-1", Palette::Violet), Text("shop.tasksHint"), 30,
+              hint);
 }
 
 void AddCoins(Strip& strip, Ref<Shop> shop) {
@@ -144,7 +146,8 @@ void AddTab(Ref<Node> bar, Ref<Shop> shop, int category) {
     const auto holder = Group(bar, "Tab", At({Pitch * float(position - 2), 0}, {Pitch - 12, 104}));
     holder->SetActive(category != Shop::Fuel);
 
-    const PushButton tab = IconTextButton(holder, Face::Neutral, icon, Text(text), Fill(), BIND(shop, Shop::MoveSlots, category));
+    const PushButton tab =
+        IconTextButton(holder, Face::Neutral, icon, Text(text), Fill(), BIND(shop, Shop::MoveSlots, category));
     tab.label->size = 36;
     const auto lit = Group(tab.node, "Lit");
     shop->category[category] = ButtonPlate(lit, "Ui/Kit/button-select", icon, Text(text), Fill());

@@ -43,7 +43,8 @@ Ref<Animation> Shutter(Ref<Node> layer, Ref<AudioSource> sound) {
         Art(slat, {}, Across(Anchor::Bottom, 0, 22), Colour::Hex(0x343949));
         Art(slat, {}, Across(Anchor::Top, 0, 6), Palette::Outline);
     }
-    for (float x = 0; x < Size.x; x += StripeWidth) Art(door, "Ui/Kit/hazard", At(Anchor::BottomLeft, {x, -2}, {120, 70}));
+    for (float x = 0; x < Size.x; x += StripeWidth)
+        Art(door, "Ui/Kit/hazard", At(Anchor::BottomLeft, {x, -2}, {120, 70}));
     Art(door, "Start/logo", At(Anchor::Bottom, {0, 380}, {900, 390}));
 
     const auto animation = Animate(holder);

@@ -22,7 +22,8 @@ Ref<Node> AddTradeWindow(Ref<Node> parent, Ref<Shop> shop, Shop::TradeWindow& tr
     const float rest = price->LocalPosition().x;
     Animate(price)
         ->Define()
-        .X(price, {{0, rest}, {0.05f, rest - 20}, {0.13f, rest + 20}, {0.21f, rest - 14}, {0.29f, rest + 8}, {0.36f, rest}})
+        .X(price,
+           {{0, rest}, {0.05f, rest - 20}, {0.13f, rest + 20}, {0.21f, rest - 14}, {0.29f, rest + 8}, {0.36f, rest}})
         .Tint(trade.crystCost, {{0.4f, Palette::Red}, {0.7f, White}})
         .Event(0, [=] { Settings::PlayOnce(shop->audioSource, "Sound/denied"); });
     return Group(side, "Terms", Fill(0, 0, 0, 136));

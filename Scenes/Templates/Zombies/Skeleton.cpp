@@ -73,7 +73,9 @@ void AddPhysics(Ragdoll& zombie, Ref<Node> bone, const Link& link, const ZombieL
     body->SetAngularDamping(bone->name == "wheel" ? 0 : SpinDrag);
     zombie.rbs.push_back(body);
     // The ends of a limb keep all of it off the road.
-    if (!bone->name.ends_with("-upper")) zombie.colliders.push_back(bone->Add<Collider>(ShapeOf(link.name, look.bones.at(link.name)), Contact::Solid, flesh));
+    if (!bone->name.ends_with("-upper"))
+        zombie.colliders.push_back(
+            bone->Add<Collider>(ShapeOf(link.name, look.bones.at(link.name)), Contact::Solid, flesh));
     if (link.limits) zombie.joints.push_back(bone->Add<HingeJoint>(bone->Parent()->Get<Body>(), Vec2(0), link.limits));
 }
 

@@ -35,9 +35,7 @@ void LootBox::OnStart() {
     if (std::exchange(isVictory, false)) GetLootBox();
 }
 
-void LootBox::PlaySound(AudioClip sound) {
-    Settings::PlayOnce(audioSource, sound);
-}
+void LootBox::PlaySound(AudioClip sound) { Settings::PlayOnce(audioSource, sound); }
 
 void LootBox::ShowBDW(bool open) {
     Menu::instance->MoveSideButs(open);
