@@ -94,7 +94,7 @@ void RigWrecker(Crane& crane, Clip&) {
 
 /// It is up again before a cruising car arrives.
 void RigPress(Crane& crane, Clip&) {
-    constexpr float Raised = 4.2f, Top = 6, Dwell = 0.08f, Rise = 0.3f;
+    constexpr float Raised = 4.2f, Top = 6, Dwell = 0.15f, Rise = 0.3f;
     crane.node->Add<Picture>("Track/Cranes/press", Frame + 1);
     const Ref<Node> piston = AddPicture(crane.node, "Track/Cranes/piston", {0, Top}, Frame)->node;
     const Ref<Node> stamp = AddPicture(crane.node, "Track/Cranes/stamp", {0, Raised}, Frame)->node;

@@ -22,6 +22,7 @@ struct Case {
     Range lost = {};
     int zombies = 0, crates = 0;
     float leastHeight = 0;
+    bool isOnNitro = false;
 };
 
 const Case Cases[] = {
@@ -36,6 +37,7 @@ const Case Cases[] = {
     {"Magnet", R"({"lay": "magnet", "with": [{"put": "tnt", "at": 40}]})", {}, 0, 0, 4},
     {"Wrecker", R"({"lay": "wrecker", "with": [{"put": "crates", "at": 23}]})", {}, 0, 3},
     {"Press", R"({"lay": "press", "with": [{"put": "horde", "at": 20, "count": 3}]})", {}, 3},
+    {"PressRushed", R"({"lay": "press"})", {5.9f, 6}, 0, 0, 0, true},
     {"Hoist", R"({"lay": "flat", "with": [{"put": "saw"}]}, {"lay": "hoist", "holds": "health"})"},
     {"LadleOutrun", R"({"lay": "ladle", "run": 36})"},
     {"LadlePoured", R"({"lay": "ladle", "run": 60})", {2.9f, 6}},
@@ -73,6 +75,7 @@ TEST_F(MachinesTest, EachDoesItsWorkOnTheCarThatDrivesThrough) {
         SetOff();
         float height = 0;
         game.observer = [&] { height = std::max(height, Car().Position().y); };
+        if (each.isOnNitro && Reach(Beginning - 30)) game.Press(Nitro);
         EXPECT_TRUE(Reach(Beginning + 130));
         game.observer = {};
         EXPECT_GE(Lost(Car()), each.lost.least);
