@@ -8,6 +8,9 @@ const Catalogue& Catalogue::Get() {
         AddJumps(catalogue);
         AddOverpass(catalogue);
         AddPond(catalogue);
+        AddBridges(catalogue);
+        AddCollapses(catalogue);
+        AddRockfalls(catalogue);
         AddCranes(catalogue);
         AddLauncher(catalogue);
         AddPools(catalogue);

@@ -5,6 +5,7 @@
 #include "Scripts/Car/CarController.h"
 #include "Scripts/Car/Weapon.h"
 #include "Scripts/DynamicObj/Ragdoll.h"
+#include "Scripts/DynamicObj/RollingBall.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/Tags.h"
 
@@ -29,7 +30,7 @@ void Resize(Node& zombie, float factor) {
 
 void ResizeZombies(float factor, float voice) {
     for (const auto& zombie : Scene::FindTagged(Tag::Zombie)) {
-        //@ if (zombie->GetBelow<RollingBall>()) continue;
+        if (zombie->GetBelow<RollingBall>()) continue;
         Resize(*zombie, factor);
         Ragdoll::changeVoice = voice;
     }

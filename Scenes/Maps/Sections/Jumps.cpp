@@ -9,12 +9,6 @@ namespace {
 
 constexpr float RunUp = 10, RampLength = 10, StripLength = 6;
 
-void PlaceSign(TrackBuilder& track, float x, const char* sprite) {
-    track.KeepClear({x - 1.5f, x + 1.5f});
-    track.Place(track.Ground().PointAt(x),
-                [sprite](Ref<Node> sign) { sign->Add<Picture>(sprite, DrawOrder::Structures); });
-}
-
 /// From the lip down to level ground, without a kink at the foot.
 void LayLanding(TrackBuilder& track, float length, float drop) {
     track.Lay(length, [drop](float share) { return -drop * (share * (2 - share) + SmoothStep(share)) / 2; });
@@ -46,6 +40,12 @@ void Gap(TrackBuilder& track, Params& params) {
 void Accelerator(TrackBuilder& track, const Site& site, Params&) { PlaceAccelerator(track, site.surface, site.x); }
 
 }  // namespace
+
+void PlaceSign(TrackBuilder& track, float x, const char* sprite) {
+    track.KeepClear({x - 1.5f, x + 1.5f});
+    track.Place(track.Ground().PointAt(x),
+                [sprite](Ref<Node> sign) { sign->Add<Picture>(sprite, DrawOrder::Structures); });
+}
 
 void PlaceAccelerator(TrackBuilder& track, const Surface& surface, float x) {
     const Surface line = surface.Part({x, x + StripLength});
