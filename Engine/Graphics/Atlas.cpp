@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <stdexcept>
-
 #include "Engine/Graphics/OpenGl.h"
 #include "Engine/Graphics/SpriteTable.h"
 #include "Engine/Graphics/Text/Font.h"
@@ -18,6 +16,8 @@ constexpr float LetterOversampling = 1.3f;
 constexpr float SmallestLetterStep = 8, LargestLetterStep = 16;
 /// A picture larger than this share of a page stays off the pages.
 constexpr int PageShare = 32;
+/// A padded copy of a whole backdrop would take megabytes.
+constexpr int RowsPerUpload = 64;
 
 }  // namespace
 
@@ -69,32 +69,31 @@ void Atlas::Clear(int newPageSide) {
 }
 
 Region Atlas::Store(const Bitmap& bitmap, bool isTile, bool isOpaque) {
-    const Bitmap padded = bitmap.Padded(isTile);
-    const bool isLarge = std::ssize(padded.pixels) > pageSide * pageSide / PageShare ||
-                         std::max(padded.columns, padded.rows) > pageSide / 2;
-    const auto [texture, corner] = isLarge ? std::pair(NewTexture(padded.columns, padded.rows), PagePlan::Corner{})
-                                           : RoomFor(padded.columns, padded.rows);
-    const SDL_Rect place{corner.x, corner.y, padded.columns, padded.rows};
-    SDL_UpdateTexture(texture, &place, padded.pixels.data(), padded.columns * int(sizeof(uint32_t)));
-    pixelCount += padded.pixels.size();
+    const int columns = bitmap.columns + 2, rows = bitmap.rows + 2;
+    const auto [texture, size, corner, isAlone] = PlaceFor(columns, rows);
+    for (int row = 0; row < rows; row += RowsPerUpload) {
+        const Bitmap band = bitmap.Padded(isTile, row, std::min(RowsPerUpload, rows - row));
+        OpenGl::Upload(target, texture, corner.x, corner.y + row, band);
+    }
+    pixelCount += size_t(columns * rows);
 
-    const Vec2 size = isLarge ? Vec2(place.w, place.h) : Vec2(float(pageSide));
-    const Vec2 lowerLeft(place.x + 1, place.y + place.h - 1), upperRight(place.x + place.w - 1, place.y + 1);
-    return {texture, {lowerLeft / size, upperRight / size}, isOpaque, isLarge};
+    const Vec2 lowerLeft(corner.x + 1, corner.y + rows - 1), upperRight(corner.x + columns - 1, corner.y + 1);
+    return {texture, {lowerLeft / size, upperRight / size}, isOpaque, isAlone};
 }
 
-std::pair<SDL_Texture*, PagePlan::Corner> Atlas::RoomFor(int columns, int rows) {
-    for (auto& [texture, plan] : pages) {
-        if (const auto corner = plan.Take(columns, rows)) return {texture, *corner};
+Atlas::Place Atlas::PlaceFor(int columns, int rows) {
+    if (columns * rows > pageSide * pageSide / PageShare || std::max(columns, rows) > pageSide / 2) {
+        return {NewTexture(columns, rows), Vec2(columns, rows), {}, true};
     }
-    auto& [texture, plan] = pages.emplace_back(Page{NewTexture(pageSide, pageSide), PagePlan(pageSide)});
-    return {texture, plan.Take(columns, rows).value()};
+    for (auto& [texture, plan] : pages) {
+        if (const auto corner = plan.Take(columns, rows)) return {texture, Vec2(float(plan.Side())), *corner, false};
+    }
+    // A further page is needed in mid-scene, where making a full one would be felt.
+    const int side = pages.empty() ? pageSide : pageSide / 2;
+    pages.push_back({NewTexture(side, side), PagePlan(side)});
+    return PlaceFor(columns, rows);
 }
 
 SDL_Texture* Atlas::NewTexture(int columns, int rows) {
-    SDL_Texture* texture = SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, columns, rows);
-    if (!texture) throw std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError());
-    OpenGl::UseScreenByteOrder(target, texture);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return textures.emplace_back(texture, SDL_DestroyTexture).get();
+    return textures.emplace_back(OpenGl::NewTexture(target, columns, rows), SDL_DestroyTexture).get();
 }

@@ -48,8 +48,15 @@ private:
         PagePlan plan;
     };
 
+    struct Place {
+        SDL_Texture* texture;
+        Vec2 textureSize;
+        PagePlan::Corner corner;
+        bool isAlone;
+    };
+
     Region Store(const Bitmap& bitmap, bool isTile = false, bool isOpaque = false);
-    std::pair<SDL_Texture*, PagePlan::Corner> RoomFor(int columns, int rows);
+    Place PlaceFor(int columns, int rows);
     SDL_Texture* NewTexture(int columns, int rows);
 
     SDL_Renderer* target;

@@ -29,10 +29,10 @@ Bitmap Bitmap::Halved() const {
     return half;
 }
 
-Bitmap Bitmap::Padded(bool isTile) const {
-    Bitmap padded(columns + 2, rows + 2);
+Bitmap Bitmap::Padded(bool isTile, int firstRow, int rowCount) const {
+    Bitmap padded(columns + 2, rowCount);
     for (int y = 0; y < padded.rows; ++y) {
-        const uint32_t* source = Row(std::clamp(y - 1, 0, rows - 1));
+        const uint32_t* source = Row(std::clamp(firstRow + y - 1, 0, rows - 1));
         uint32_t* row = padded.Row(y);
         std::copy_n(source, columns, row + 1);
         row[0] = source[isTile ? columns - 1 : 0];

@@ -15,5 +15,6 @@ struct Bitmap {
     const uint32_t* Row(int y) const { return pixels.data() + y * columns; }
     Bitmap Halved() const;
     /// With a border of one pixel that repeats the edge or, left and right of a tile, the opposite edge.
-    Bitmap Padded(bool isTile) const;
+    /// Only so many rows of that picture are made.
+    Bitmap Padded(bool isTile, int firstRow, int rowCount) const;
 };

@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
-#include <string_view>
+#include <stdexcept>
+#include <string>
+
+#include "Engine/Graphics/Bitmap.h"
 
 namespace {
 
@@ -19,17 +22,32 @@ Function* Find(const char* name) {
 
 }  // namespace
 
-void OpenGl::UseScreenByteOrder(SDL_Renderer* target, SDL_Texture* texture) {
-    int columns = 0, rows = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &columns, &rows);
-    // A texture that SDL had to make larger than asked is left as it is.
-    float usedWidth = 0, usedHeight = 0;
-    if (!IsUsedBy(target) || SDL_GL_BindTexture(texture, &usedWidth, &usedHeight) != 0) return;
-    if (usedWidth == 1 && usedHeight == 1) {
+SDL_Texture* OpenGl::NewTexture(SDL_Renderer* target, int columns, int rows) {
+    // Texture coordinates are shares, so SDL need not know the real size, nor set memory aside for it.
+    const bool isOwn = IsUsedBy(target);
+    SDL_Texture* texture = SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                             isOwn ? 1 : columns, isOwn ? 1 : rows);
+    if (!texture) throw std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError());
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    if (isOwn) {
+        SDL_GL_BindTexture(texture, nullptr, nullptr);
         // A format without a size lets the driver keep the bytes in the order they come in.
         Find<decltype(glTexImage2D)>("glTexImage2D")(GL_TEXTURE_2D, 0, GL_RGBA, columns, rows, 0, GL_BGRA,
                                                      GL_UNSIGNED_BYTE, nullptr);
+        SDL_GL_UnbindTexture(texture);
     }
+    return texture;
+}
+
+void OpenGl::Upload(SDL_Renderer* target, SDL_Texture* texture, int x, int y, const Bitmap& bitmap) {
+    if (!IsUsedBy(target)) {
+        const SDL_Rect place{x, y, bitmap.columns, bitmap.rows};
+        SDL_UpdateTexture(texture, &place, bitmap.pixels.data(), bitmap.columns * int(sizeof(uint32_t)));
+        return;
+    }
+    SDL_GL_BindTexture(texture, nullptr, nullptr);
+    Find<decltype(glTexSubImage2D)>("glTexSubImage2D")(GL_TEXTURE_2D, 0, x, y, bitmap.columns, bitmap.rows, GL_BGRA,
+                                                       GL_UNSIGNED_BYTE, bitmap.pixels.data());
     SDL_GL_UnbindTexture(texture);
 }
 

@@ -1,15 +1,17 @@
 #pragma once
 
+struct Bitmap;
 struct SDL_Renderer;
 struct SDL_Texture;
 
 /// Software OpenGL fills upright rectangles about twice as fast as other shapes, but only from textures in the
-/// screen's own byte order, and only where no other shape is waiting to be drawn. SDL sees to neither, so these two
-/// reach past it. They cost a graphics card nothing, and do nothing where SDL draws without OpenGL.
+/// screen's own byte order, and only where no other shape is waiting to be drawn. SDL sees to neither, so these
+/// reach past it. They cost a graphics card nothing, and leave it all to SDL where it draws without OpenGL.
 namespace OpenGl {
 
-/// For a new texture: its pixels are lost.
-void UseScreenByteOrder(SDL_Renderer* target, SDL_Texture* texture);
+/// Only `Upload` may fill it.
+SDL_Texture* NewTexture(SDL_Renderer* target, int columns, int rows);
+void Upload(SDL_Renderer* target, SDL_Texture* texture, int x, int y, const Bitmap& bitmap);
 /// Has what was sent so far drawn apart from what follows.
 void EndPass(SDL_Renderer* target);
 

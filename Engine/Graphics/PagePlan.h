@@ -12,6 +12,7 @@ public:
 
     explicit PagePlan(int side) : side(side), ledges{{0, 0}} {}
 
+    int Side() const { return side; }
     std::optional<Corner> Take(int columns, int rows);
 
 private:

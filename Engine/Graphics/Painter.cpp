@@ -33,6 +33,10 @@ Vec2 Snapped(Vec2 onScreen) {
 
 float Zoom(const Transform& transform) { return std::max(glm::length(transform.right), glm::length(transform.up)); }
 
+bool FillsScreen(Sprite sprite) {
+    return SpriteTable::Entry(sprite).columns * SpriteTable::Entry(sprite).rows > 1'000'000;
+}
+
 Rect TrimmedBox(Sprite sprite) {
     const PackEntry& entry = SpriteTable::Entry(sprite);
     return {{entry.left, entry.bottom}, {entry.right, entry.top}};
@@ -96,6 +100,8 @@ void Painter::Stamp(Sprite sprite, const Transform& place, Ink ink) {
 void Painter::Patch(Sprite sprite, const Rect& source, const Rect& box, float scale, Ink ink) {
     const Rect trimmed = TrimmedBox(sprite), inked = source.Within(trimmed);
     if (inked.IsEmpty() || box.IsEmpty()) return;
+    // Such a picture comes with a change of view, where a slow frame goes unseen, and it is dear to keep.
+    if (IsRehearsing() && FillsScreen(sprite)) return;
     const Rect share = inked.ShareOf(source);
     const Corners onScreen = toScreen * CornersOf({box.At(share.min), box.At(share.max)});
     if (Shows(onScreen)) Add(atlas->Find(sprite, Zoom(toScreen) * scale), inked.ShareOf(trimmed), onScreen, ink, ink);

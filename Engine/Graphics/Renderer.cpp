@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <stdexcept>
 
@@ -30,7 +31,10 @@ struct Renderer::Parts {
     size_t pixelLimit = 0;
 };
 
-Renderer::Renderer(SDL_Renderer* target) : target(target), parts(new Parts{Atlas(target)}) {}
+Renderer::Renderer(SDL_Renderer* target) : target(target), parts(new Parts{Atlas(target)}) {
+    // Or the pictures of scenes gone by leave holes in the heap that the next ones do not fit.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+}
 
 Renderer::~Renderer() = default;
 

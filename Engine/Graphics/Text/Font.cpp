@@ -67,24 +67,30 @@ float ShapedWidth(std::initializer_list<char32_t> codes) {
 
 uint32_t WhiteWith(uint32_t alpha) { return alpha * 0x01010101; }
 
-/// Every pixel on the letter's edge lays down a disc. `letter` has a clear margin wider than `radius`.
+/// Every pixel of the letter lays down a disc. A sweep each way hands on which of them lies nearest.
 Bitmap Grown(const Bitmap& letter, float radius) {
-    const int reach = int(std::ceil(radius));
-    std::vector<int> disc;
-    for (int y = -reach; y <= reach; ++y) {
-        for (int x = -reach; x <= reach; ++x) disc.push_back(int(255 * (radius - glm::length(Vec2(x, y)))));
-    }
+    struct Source {
+        Vec2 place{0};
+        float ink = 0, cover = -INFINITY;
+    };
+    const int stride = letter.columns + 2;
+    std::vector<Source> nearest(size_t(stride * (letter.rows + 2)));
     Bitmap grown = letter;
-    for (int y = reach; y < letter.rows - reach; ++y) {
-        for (int x = reach; x < letter.columns - reach; ++x) {
-            const uint32_t* pixel = letter.Row(y) + x;
-            const uint32_t neighbours = pixel[-1] & pixel[1] & pixel[-letter.columns] & pixel[letter.columns];
-            if (*pixel == 0 || neighbours == WhiteWith(255)) continue;
-            const int alpha = int(*pixel >> 24), *cover = disc.data();
-            for (int row = y - reach; row <= y + reach; ++row) {
-                for (uint32_t *at = grown.Row(row) + x - reach, *last = at + 2 * reach; at <= last; ++at) {
-                    *at = std::max(*at, WhiteWith(std::clamp(*cover++ + alpha, 0, 255)));
+    for (const int way : {1, -1}) {
+        for (int row = 0; row < letter.rows; ++row) {
+            for (int column = 0; column < letter.columns; ++column) {
+                const int x = way > 0 ? column : letter.columns - 1 - column, y = way > 0 ? row : letter.rows - 1 - row;
+                Source* here = &nearest[size_t((y + 1) * stride + x + 1)];
+                const auto offer = [&](Vec2 place, float ink) {
+                    if (ink == 0) return;
+                    const float cover = ink + radius - glm::distance(place, Vec2(x, y));
+                    if (cover > here->cover) *here = {place, ink, cover};
+                };
+                offer(Vec2(x, y), float(letter.Row(y)[x] >> 24) / 255);
+                for (const int step : {1, stride - 1, stride, stride + 1}) {
+                    offer(here[-way * step].place, here[-way * step].ink);
                 }
+                grown.Row(y)[x] = WhiteWith(uint32_t(255 * Clamp01(here->cover)));
             }
         }
     }
