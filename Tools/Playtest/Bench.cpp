@@ -72,8 +72,12 @@ private:
 };
 
 void LeaveRace(Driver& driver) {
-    driver.AwaitAndTap("LoadScene::GarageLoad(END_RACE)");
-    if (!driver.WaitUntil([] { return SceneKind() == "lobby"; }, 60)) throw CommandError("the lobby did not open");
+    const std::string garage = "LoadScene::GarageLoad(END_RACE)";
+    const auto isInLobby = [] { return SceneKind() == "lobby"; };
+    // The ending leads there by itself.
+    driver.WaitUntil([&] { return isInLobby() || IsReachable(garage); }, 60);
+    if (!isInLobby()) driver.Tap(garage);
+    if (!driver.WaitUntil(isInLobby, 10)) throw CommandError("the lobby did not open");
     driver.Wait(SecondsToSettle);
     if (IsReachable("Menu::OpenOrder(false)")) driver.Tap("Menu::OpenOrder(false)");
 }
