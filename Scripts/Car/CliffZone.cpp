@@ -26,4 +26,6 @@ void CliffZone::OnTriggerBegin(const Collider& other) {
 Sequence CliffZone::PutBack(Ref<AI> rival) {
     co_await Seconds(0.5f);
     rival->node->SetPosition(respPoint->Position());
+    // Or its second fall would leave it in the pit for the rest of the race.
+    rival->isPond = false;
 }

@@ -38,7 +38,7 @@ public:
     bool isStartRace = false, isGasPush = false, grounded = false, isBoost = false;
     /// Wrecked.
     bool isDestr = false;
-    /// A pit has put it back on the track, which happens once in a race.
+    /// It lies in a pit, which is about to put it back on the track.
     bool isPond = false;
 
     void OnCreate() override;

@@ -50,7 +50,9 @@ void HookBridge(TrackBuilder& track, Params& params) {
 
 /// Planks on ropes, which sag and sway but hold.
 void RopeBridge(TrackBuilder& track, Params& params) {
-    constexpr float Pitch = 1.5f, SagPerUnit = 0.02f, Radius = 0.14f, PlankMass = 160, Approach = 8;
+    constexpr float Pitch = 1.5f, Sag = 0.3f, Radius = 0.14f, PlankMass = 500, Approach = 8;
+    // On hinges alone the planks would stretch into a ramp before the far cliff, so each also rests on a spring.
+    constexpr Suspension Give{.frequency = 1.3f, .damping = 0.3f, .travel = 0.25f};
     const int planks = std::max(4, int(std::round(params.Size("length", 18) / Pitch)));
     const float length = Pitch * float(planks);
     track.Flat(Approach);
@@ -60,7 +62,7 @@ void RopeBridge(TrackBuilder& track, Params& params) {
     track.PlacePermanent(pit.left, [=, rock = Rock(track.Map()), road = track.Laid().road](Ref<Node> site) {
         const auto knot = [&](int index) {
             const float share = float(index) / float(planks);
-            return Vec2(length * share, -Radius - SagPerUnit * length * 4 * share * (1 - share));
+            return Vec2(length * share, -Radius - Sag * 4 * share * (1 - share));
         };
         site->Add<CollisionGroup>();
         Ref<Body> last;
@@ -75,10 +77,10 @@ void RopeBridge(TrackBuilder& track, Params& params) {
             const Vec2 far = index == planks - 1 ? Vec2(2 * Radius, 0) : Vec2(0);
             plank->Add<Collider>(CapsuleShape{near - half, half - far, Radius}, Contact::Solid, road);
             const Ref<Body> body = plank->Add<Body>(BodyType::Dynamic, PlankMass);
-            body->SetGravityScale(0.3f);
-            body->SetLinearDamping(2);
+            body->SetGravityScale(0);
             body->SetAngularDamping(6);
             plank->Add<HingeJoint>(std::exchange(last, body), -half);
+            AddHolder<WheelJoint>(site, plank->LocalPosition(), body, Give, Motor());
             plank->Add<RopeSegment>();
             AddPicture(plank, "Track/Rigging/handrail", {}, DrawOrder::Structures);
             AddPicture(plank, "Track/Rigging/plank", {}, DrawOrder::Ground + 2);

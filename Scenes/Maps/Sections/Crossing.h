@@ -18,9 +18,9 @@ float PaceOf(const TrackBuilder& track, Params& params);
 Ref<Body> AddTread(Ref<Node> node, std::shared_ptr<PhysicsMaterial> road, Vec2 size, BodyType type);
 /// A child of `parent` that ties `held` to the world for as long as it is shown.
 template <class Tie>
-Ref<Node> AddHolder(Ref<Node> parent, Vec2 at, Ref<Body> held) {
+Ref<Node> AddHolder(Ref<Node> parent, Vec2 at, Ref<Body> held, auto... settings) {
     const Ref<Node> holder = parent->AddChild("Holder", at);
     holder->Add<Body>(BodyType::Static);
-    holder->Add<Tie>(held);
+    holder->Add<Tie>(held, settings...);
     return holder;
 }

@@ -62,15 +62,17 @@ TEST_F(RivalTest, NobodyIsHurtOrPushedOnAnyGrid) {
     }
 }
 
-TEST_F(RivalTest, APitPutsARivalBackAtItsRespawnPoint) {
+TEST_F(RivalTest, EveryPitPutsARivalBackAtItsRespawnPoint) {
     Start();
     const AI& rival = Park(20);
-    const Vec2 respawn = rival.Position() + Vec2(50, 0);
-    SpawnPit(rival.Position(), respawn);
-    game.Wait(0.4f);
-    EXPECT_LT(rival.Position().x, respawn.x - 40);
-    game.Wait(0.3f);
-    EXPECT_NEAR(rival.Position().x, respawn.x, 0.5f);
+    for (int fall = 0; fall < 2; ++fall) {
+        const Vec2 respawn = rival.Position() + Vec2(50, 0);
+        SpawnPit(rival.Position(), respawn);
+        game.Wait(0.4f);
+        EXPECT_LT(rival.Position().x, respawn.x - 40);
+        game.Wait(0.3f);
+        EXPECT_NEAR(rival.Position().x, respawn.x, 0.5f);
+    }
     EXPECT_FALSE(Car().isWaiting);
 }
 
