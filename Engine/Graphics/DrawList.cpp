@@ -10,7 +10,7 @@
 namespace {
 
 /// In screen pixels. A run of upright rectangles that fills more is worth a pass of its own.
-constexpr float LeastAreaOfPass = 150'000;
+constexpr float LeastAreaOfPass = 250'000;
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
 
