@@ -42,10 +42,13 @@ void Stone(TrackBuilder& track, const Site& site, Params&) {
 
 /// It wakes with its stretch of the track, and rolls to meet the player.
 void Boulder(TrackBuilder& track, const Site& site, Params&) {
-    constexpr float Radius = 1.45f, Mass = 25, Torque = 170, Share = 0.03f;
+    // Any heavier, and its lift would not take it over the car, which would push it to the finish.
+    constexpr float Radius = 1.45f, Mass = 0.2f, Torque = 3.6f, Drag = 1.6f, Share = 0.03f;
     track.Place(site.At(0, Radius + 0.1f), [rock = Rock(track.Map())](Ref<Node> boulder) {
         boulder->tag = Tag::Obstacle;
-        AddObstacle(boulder, CircleShape{Radius}, BodyType::Dynamic, Mass, 0.6f)->SetAngularDamping(1.5f);
+        const Ref<Body> body = AddObstacle(boulder, CircleShape{Radius}, BodyType::Dynamic, Mass, 0.6f);
+        body->SetAngularDamping(Drag);
+        body->SetLinearDamping(Drag);
         boulder->Add<Picture>(rock.Art("boulder"), DrawOrder::Ground - 1);
         const Ref<RollingBall> ball = boulder->Add<RollingBall>();
         ball->speedRoll = Torque;
