@@ -35,7 +35,7 @@ Ref<Node> MakeFinishTitle(const Race& race, Caption text, Colour colour, std::st
 }
 
 Ref<Label> MakeNotice(const Race& race) {
-    const auto shadow = Art(race.banners, "Ui/Kit/glow", At({}, {1300, 260}), Palette::Outline);
+    const auto shadow = Art(race.banners, "Ui/Kit/glow", At({}, {1300, 260}), Palette::Outline.WithAlpha(0.35f));
     shadow->fit = Image::Fit::Stretch;
     const auto node = shadow->node;
     node->opacity = 0;

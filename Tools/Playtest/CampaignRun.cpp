@@ -63,7 +63,7 @@ void TradeGems(Driver& driver) {
     if (Stored::Gems.Get() < CheapestTrade || Stored::Money.Get() > EnoughCoins) return;
     driver.AwaitAndTap("Menu::OpenShop(true)");
     driver.Wait(1.5f);
-    for (const char* control : {"Shop::OpenBuyCoins(0)", "Shop::BuyCoins", "Shop::CloseShopMenu"}) {
+    for (const char* control : {"Shop::OpenBuyCoins", "Shop::BuyCoins", "Shop::CloseShopMenu"}) {
         driver.AwaitAndTap(control);
     }
 }
