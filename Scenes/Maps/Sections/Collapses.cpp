@@ -48,7 +48,7 @@ void Platforms(TrackBuilder& track, Params& params) {
     constexpr Vec2 Table{8.2f, 1};
     constexpr float Pitch = 9;
     const int count = params.Count("count", 3, 10);
-    const float step = params.Size("step", 0.5f), timer = 0.45f * Table.x / PaceOf(track, params);
+    const float step = params.Size("step", 0.5f), timer = 0.8f * Table.x / PaceOf(track, params);
     const Pit pit = LayChasm(track, Pitch * float(count), -step * float(count + 1));
     LayFarSide(track, params);
 

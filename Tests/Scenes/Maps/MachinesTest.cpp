@@ -1,16 +1,10 @@
-#include "Engine/Core/Random.h"
-#include "Scenes/Maps/TrackFile.h"
 #include "Scripts/DynamicObj/Crane.h"
 #include "Scripts/DynamicObj/Ragdoll.h"
 #include "Scripts/Game/CameraMoving.h"
 #include "Scripts/Map/DestroyObj.h"
-#include "Tests/Support/ProvingGround.h"
+#include "Tests/Support/HazardTest.h"
 
 namespace {
-
-/// The sections under test begin here, after a run-up.
-constexpr float Beginning = 136;
-constexpr RacePlan Plan{.level = 21, .car = 7, .upgrades = Upgraded::None};
 
 struct Range {
     float least = 0, most = 0;
@@ -48,25 +42,7 @@ const Case Cases[] = {
      4},
 };
 
-std::string WithRunUp(const std::string& sections) {
-    return R"({"lay": "flat", "length": 100}, )" + sections + R"(, {"lay": "flat", "length": 150})";
-}
-
-class MachinesTest : public ProvingGround {
-protected:
-    /// On the gas, alone, with damage taken at face value.
-    void SetOff() {
-        Enter(Plan);
-        game.Wait(3.1f);
-        for (const auto& rival : RaceManager::instance->curRivals) rival->node->SetActive(false);
-        Car().damage = Car().rivalDamage = 1;
-        game.Press(Gas);
-    }
-    bool Reach(float x) {
-        return game.WaitUntil([x] { return Car().Position().x > x; }, 30);
-    }
-    static float Lost(const auto& car) { return 100 * (1 - car.curHealth / car.maxHealth); }
-};
+using MachinesTest = HazardTest;
 
 TEST_F(MachinesTest, EachDoesItsWorkOnTheCarThatDrivesThrough) {
     for (const Case& each : Cases) {
@@ -94,16 +70,7 @@ TEST_F(MachinesTest, TheGoodPilotAndTheRivalsGetThroughThemAll) {
     const SubstituteTrack track(WithRunUp(sections));
     for (int seed = 1; seed <= 10; ++seed) {
         SCOPED_TRACE(seed);
-        Enter(Plan);
-        Random::Rules() = Random(uint64_t(seed));
-        Car().damage = Car().rivalDamage = 0;
-        const auto rivals = RaceManager::instance->curRivals;
-        Hire(game, Skill::Good);
-        const float end = GameManager::instance->FinishX() - 160;
-        EXPECT_TRUE(game.WaitUntil([&] { return Car().Position().x > end; }, 90));
-        game.pilot = {};
-        const auto isThrough = [&](const auto& rival) { return rival->Position().x > end; };
-        EXPECT_TRUE(game.WaitUntil([&] { return std::ranges::all_of(rivals, isThrough); }, 20));
+        ExpectAllToGetThrough(Plan, seed);
     }
 }
 
