@@ -15,7 +15,7 @@ constexpr float MostTexelsPerPixel = 1.85f;
 constexpr float LetterOversampling = 1.3f;
 constexpr float SmallestLetterStep = 8, LargestLetterStep = 16;
 /// A picture larger than this share of a page stays off the pages.
-constexpr int PageShare = 32;
+constexpr int PageShare = 40;
 /// A padded copy of a whole backdrop would take megabytes.
 constexpr int RowsPerUpload = 64;
 

@@ -18,7 +18,7 @@ namespace {
 constexpr float SpareScreens = 8;
 
 /// Large enough that a race fits on one page.
-int PageSideFor(Vec2 screen) { return screen.y > 800 ? 4096 : 2816; }
+int PageSideFor(Vec2 screen) { return screen.y > 800 ? 4096 : 3072; }
 
 }  // namespace
 
