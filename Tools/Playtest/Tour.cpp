@@ -8,6 +8,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Ui/Label.h"
 #include "Scenes/Maps/TrackFile.h"
+#include "Scripts/System/BuildSettings.h"
 #include "Tools/Playtest/Script.h"
 #include "Tools/Playtest/Starts.h"
 #include "Tools/Playtest/TourRoute.h"
@@ -68,6 +69,8 @@ private:
 
 nlohmann::ordered_json RunTour(const DriverOptions& options, const std::string& folder) {
     if (!folder.empty()) std::filesystem::create_directories(folder);
+    // Without a code the test menu would stay shut.
+    if (buildSettings.testMenuCode.empty()) buildSettings.testMenuCode = "000000";
     Tourist tourist(folder);
     for (const TourLeg& leg : TourRoute()) tourist.Travel(options, leg);
     return {{"screens", tourist.screens}, {"missingGlyphs", tourist.missingGlyphs}, {"overflows", tourist.overflows}};
