@@ -64,9 +64,11 @@ void Collider::Refresh() {
     definition.restitution = surface.Bounce();
     definition.isSensor = IsTrigger();
     definition.userData.pointer = reinterpret_cast<uintptr_t>(this);
-    b2Body* holder = owner ? owner->simulated : PhysicsWorld::Current().ground;
+    b2World& world = PhysicsWorld::Current().box;
+    const b2BodyDef still;
     ForEachPiece(shape, placement, [&](const b2Shape& piece) {
         definition.shape = &piece;
+        b2Body* holder = owner ? owner->simulated : stands.emplace_back(world.CreateBody(&still));
         fixtures.push_back(holder->CreateFixture(&definition));
     });
     if (IsTrigger()) PhysicsWorld::Current().triggers.push_back(this);
@@ -80,6 +82,7 @@ void Collider::Refresh() {
 void Collider::RemoveFixtures() {
     if (IsTrigger() && !fixtures.empty()) std::erase(PhysicsWorld::Current().triggers, this);
     for (b2Fixture* fixture : std::exchange(fixtures, {})) fixture->GetBody()->DestroyFixture(fixture);
+    for (b2Body* stand : std::exchange(stands, {})) PhysicsWorld::Current().box.DestroyBody(stand);
     if (!owner) return;
     std::erase(owner->colliders, this);
     std::exchange(owner, nullptr)->ApplyMass();

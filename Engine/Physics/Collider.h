@@ -84,8 +84,11 @@ private:
     std::optional<uint64_t> group;
 
     std::vector<b2Fixture*> fixtures;
-    /// Whose fixtures they are; null for the ground's.
+    /// Whose fixtures they are; null for a static collider's.
     Body* owner = nullptr;
+    /// A static collider's fixtures stand on bodies of their own, one each. Box2D walks a body's contacts for every
+    /// pair that it finds, and a track's ground would otherwise hold hundreds.
+    std::vector<b2Body*> stands;
     /// From the node's space to the owner's, as the fixtures were made.
     Transform placement;
     std::vector<Collider*> touched;

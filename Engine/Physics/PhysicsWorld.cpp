@@ -34,6 +34,7 @@ void PhysicsWorld::Step() {
     CatchUp();
     box.Step(Clock::StepTime, VelocityIterations, PositionIterations);
     for (Body* body : bodies) body->FinishStep();
+    if (!collidersToSearch.empty()) MapTriggers();
     for (const auto& collider : collidersToSearch) {
         if (collider) SearchOverlaps(*collider);
     }

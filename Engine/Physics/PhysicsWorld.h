@@ -29,7 +29,7 @@ public:
 
     Touches touches;
     b2World box;
-    /// Holds the colliders that have no body, and the far end of joints to the world.
+    /// The far end of joints to the world.
     b2Body* ground;
 
     /// The simulated ones, parents first once `SortBodies` has run.
@@ -55,8 +55,17 @@ private:
     void RefreshColliders();
     void SortBodies();
     void SearchOverlaps(Collider& collider);
+    /// Lays out where the triggers are for the quick test below, once for all the searches after a step.
+    void MapTriggers();
     /// A quick test that spares most bodies of a heap the search among all their neighbours.
     bool IsNearTrigger(const Collider& solid) const;
+
+    struct TriggerBounds {
+        b2AABB bounds;
+        const Collider* trigger;
+    };
+    /// The pieces of triggers by their left edges, and those that are too wide or long to be sorted so.
+    std::vector<TriggerBounds> narrowTriggers, wideTriggers;
 
     /// Bit m of entry n: layers n and m do not meet.
     std::array<uint32_t, 32> ignoredLayers{};

@@ -2,6 +2,9 @@
 
 namespace {
 
+/// Half the width beyond which a trigger's piece is checked against every collider, not found by its place.
+constexpr float WideTrigger = 8;
+
 /// One convex piece in the world: a fixture's shape, or one edge of a chain.
 struct Piece {
     const b2Shape* shape;
@@ -75,18 +78,41 @@ bool PhysicsWorld::OverlapsCircle(Vec2 centre, float radius, uint32_t layerMask)
     return isFound;
 }
 
+void PhysicsWorld::MapTriggers() {
+    narrowTriggers.clear();
+    wideTriggers.clear();
+    for (const Collider* trigger : triggers) {
+        for (const b2Fixture* piece : trigger->fixtures) {
+            TriggerBounds entry{piece->GetAABB(0), trigger};
+            if (piece->GetType() == b2Shape::e_chain) {
+                // Only its first edge's box is kept: a chain counts as near everything.
+                entry.bounds = {{-b2_maxFloat, -b2_maxFloat}, {b2_maxFloat, b2_maxFloat}};
+                wideTriggers.push_back(entry);
+            } else {
+                (entry.bounds.GetExtents().x > WideTrigger ? wideTriggers : narrowTriggers).push_back(entry);
+            }
+        }
+    }
+    std::ranges::sort(narrowTriggers, {}, [](const TriggerBounds& entry) { return entry.bounds.lowerBound.x; });
+}
+
 bool PhysicsWorld::IsNearTrigger(const Collider& solid) const {
     const uint32_t ignored = ignoredLayers.at(solid.Layer());
-    const auto areNear = [](const b2Fixture& first, const b2Fixture& second) {
-        const bool hasChain = first.GetType() == b2Shape::e_chain || second.GetType() == b2Shape::e_chain;
-        return hasChain || b2TestOverlap(first.GetAABB(0), second.GetAABB(0));
+    const auto isNear = [&](const TriggerBounds& entry, const b2AABB& bounds) {
+        return !(ignored >> entry.trigger->Layer() & 1) && b2TestOverlap(entry.bounds, bounds) &&
+               MayMeet(solid, *entry.trigger);
     };
-    for (const Collider* trigger : triggers) {
-        if (ignored >> trigger->Layer() & 1) continue;
-        for (const b2Fixture* piece : trigger->fixtures) {
-            for (const b2Fixture* own : solid.fixtures) {
-                if (areNear(*piece, *own) && MayMeet(solid, *trigger)) return true;
-            }
+    for (const b2Fixture* own : solid.fixtures) {
+        b2AABB bounds = own->GetAABB(0);
+        if (own->GetType() == b2Shape::e_chain) bounds = {{-b2_maxFloat, -b2_maxFloat}, {b2_maxFloat, b2_maxFloat}};
+        if (std::ranges::any_of(wideTriggers, [&](const TriggerBounds& entry) { return isNear(entry, bounds); }))
+            return true;
+        // A narrow piece that begins further left than its greatest width cannot reach this one.
+        const float leftmost = bounds.lowerBound.x - 2 * WideTrigger;
+        auto entry = std::ranges::lower_bound(narrowTriggers, leftmost, {},
+                                              [](const TriggerBounds& each) { return each.bounds.lowerBound.x; });
+        for (; entry != narrowTriggers.end() && entry->bounds.lowerBound.x <= bounds.upperBound.x; ++entry) {
+            if (isNear(*entry, bounds)) return true;
         }
     }
     return false;

@@ -4,6 +4,8 @@ namespace {
 
 /// Box2D cannot make anything thinner or shorter.
 constexpr float Finest = 2 * b2_linearSlop;
+/// A long chain is laid in runs of this many edges, each seamless with the next.
+constexpr int EdgesPerRun = 16;
 
 struct PieceMaker {
     const Transform& placement;
@@ -36,10 +38,16 @@ struct PieceMaker {
         if (points.size() < 2) return Disc(FromBox(points.front()), 0);
         // Box2D's open side is on the right.
         if (placement.Determinant() > 0) std::ranges::reverse(points);
-        b2ChainShape piece;
-        piece.CreateChain(points.data(), int(points.size()), 2 * points[0] - points[1],
-                          2 * points.back() - points.end()[-2]);
-        use(piece);
+        const int last = int(points.size()) - 1;
+        for (int first = 0; first < last; first += EdgesPerRun) {
+            const int end = std::min(first + EdgesPerRun, last);
+            // Each run sees its neighbours' points, so that nothing catches where two meet.
+            const b2Vec2 before = first > 0 ? points[first - 1] : 2 * points[0] - points[1];
+            const b2Vec2 after = end < last ? points[end + 1] : 2 * points[last] - points[last - 1];
+            b2ChainShape piece;
+            piece.CreateChain(&points[first], end - first + 1, before, after);
+            use(piece);
+        }
     }
 
     float Placed(float radius) const {

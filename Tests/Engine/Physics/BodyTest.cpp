@@ -135,6 +135,22 @@ TEST_F(BodyTest, ABridgeSwingsWhenItsHookIsHidden) {
     EXPECT_AT(plank.node->ToWorld() * Vec2(-2, 0), Vec2(-2, 0), 0.01);
 }
 
+TEST_F(BodyTest, ABoxSlidesAcrossALongGroundWithoutCatching) {
+    AddGround(std::make_shared<PhysicsMaterial>(0.f));
+    const Thing box = Add("box", {0, 0.5f}, Dynamic, Solid, Scene::Root(), BoxShape{{1, 1}});
+    Wait(0.5f);
+    box.body->SetVelocity({25, 0});
+    float highest = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        runtime->Frame(1.f / 60);
+        highest = std::max(highest, std::abs(box.body->Velocity().y));
+    }
+    EXPECT_GT(box.node->Position().x, 70);
+    EXPECT_NEAR(box.body->Velocity().x, 25, 0.1);
+    EXPECT_LT(highest, 0.05f);
+    EXPECT_LT(std::abs(SignedAngle(box.node->Angle())), 0.1f);
+}
+
 TEST_F(BodyTest, ARagdollKeepsItsBuiltLimitsAndGrowsInOnePiece) {
     for (const float facing : {1.f, -1.f}) {
         SetUp();
