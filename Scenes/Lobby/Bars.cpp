@@ -47,22 +47,6 @@ void AddInterfaceToggle(Ref<Node> layer, Ref<Menu> menu) {
     menu->isUI->onTap = {BIND(menu, Menu::DisableUI)};
 }
 
-/// The amounts that rise into the wallet after a won race.
-void AddPremiumBonus(Ref<Node> layer, Ref<Resources> wallet) {
-    const auto bonus = Group(layer, "PremiumBonus");
-    const auto amount = [&](std::string_view icon, float x) { return BarCounter(bonus, icon, x, 180); };
-    wallet->coinPlus = amount("coin", CoinsX);
-    wallet->gemPlus = amount("gem", GemsX);
-    wallet->coinPlus->colour = wallet->gemPlus->colour = Palette::Green;
-    wallet->premiumPlus = Animate(bonus);
-    Hide(bonus);
-    wallet->premiumPlus->Define()
-        .Active(bonus, 0, true)
-        .Y(bonus, {{0.5f, -170}, {0.9f, -92, Ease::Back}, {3, -92}, {3.3f, 0, Ease::In}})
-        .Opacity(bonus, {{0.5f, 0}, {0.7f, 1}, {3.1f, 1}, {3.3f, 0}})
-        .Active(bonus, 3.3f, false);
-}
-
 Ref<Node> AddMapButton(Ref<Node> row, Ref<Map> map) {
     const auto button = Panel(row, At(Anchor::BottomRight, {-472, 16}, {420, 154}));
     Tappable(button, BIND(map, Map::OpenMap, true));
@@ -107,7 +91,6 @@ void AddTopBar(Lobby& lobby) {
     IconButton(bar, Face::Neutral, "gear", At(Anchor::TopRight, {-22, -6}, {92, 80}),
                BIND(menu, Menu::OpenSettings, true));
     AddInterfaceToggle(lobby.bars, menu);
-    AddPremiumBonus(lobby.covers, wallet);
 }
 
 void AddBottomRow(Lobby& lobby) {
