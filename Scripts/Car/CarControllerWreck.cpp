@@ -70,4 +70,7 @@ void CarController::Revive() {
     wheelF->SetConstraints(Freeze::None);
     carColor->colour = White;
     flameDestroy->Stop();
+    // A repaired car no longer smokes, as one healed past half its health does not.
+    smokeLight->Stop();
+    smokeDark->Stop();
 }

@@ -32,11 +32,13 @@ TEST_F(CarWreckTest, AFallRespawnsPastThePitAndALaterWreckRevivesInPlace) {
     Start({.level = 2}, [] { Stored::Gems.Set(60); });
     const Vec2 respawn = Car().Position() + Vec2(50, 0.5f);
     SpawnPit(Car().Position() + Vec2(6, 0), respawn);
+    HurtTo(0.3f);
     game.Press(Gas);
     game.Await(GemRevive, 5);
     game.Release(Gas);
     game.Tap(GemRevive);
     EXPECT_NEAR(Car().Position().x, respawn.x, 1);
+    EXPECT_FALSE(Car().smokeLight->IsPlaying()) << "the repaired car smokes on";
 
     game.Press(Gas);
     EXPECT_GT(MeanSpeed(4), 6) << "the front wheel is free again";
