@@ -105,7 +105,7 @@ void Valve(TrackBuilder& track, const Site& site, Params& params) {
     track.Place(site.At(), [jet](Ref<Node> valve) { BuildValve(valve, jet); });
 }
 
-/// Whoever passes its sign, at any height, calls down "count" meteors.
+/// The player's car, passing its sign at any height, calls down "count" meteors; a rival does not.
 void Meteors(TrackBuilder& track, const Site& site, Params& params) {
     constexpr float Interval = 0.35f;
     const int count = params.Count("count", 4, 20);
