@@ -64,14 +64,23 @@ void Collider::Refresh() {
     definition.restitution = surface.Bounce();
     definition.isSensor = IsTrigger();
     definition.userData.pointer = reinterpret_cast<uintptr_t>(this);
-    b2World& world = PhysicsWorld::Current().box;
-    const b2BodyDef still;
+    PhysicsWorld& world = PhysicsWorld::Current();
+    b2BodyDef still;
+    still.enabled = !IsTrigger();
     ForEachPiece(shape, placement, [&](const b2Shape& piece) {
         definition.shape = &piece;
-        b2Body* holder = owner ? owner->simulated : stands.emplace_back(world.CreateBody(&still));
+        const bool standsAlone = !owner || IsTrigger();
+        b2Body* holder = standsAlone ? stands.emplace_back(world.box.CreateBody(&still)) : owner->simulated;
         fixtures.push_back(holder->CreateFixture(&definition));
     });
-    if (IsTrigger()) PhysicsWorld::Current().triggers.push_back(this);
+    if (IsTrigger()) {
+        for (b2Fixture* fixture : fixtures) {
+            for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+                triggerPieces.push_back({.fixture = fixture, .childIndex = child, .proxyId = -1});
+            }
+        }
+        PlaceTriggerPieces();
+    }
     if (owner) {
         owner->colliders.push_back(this);
         owner->ApplyMass();
@@ -79,10 +88,26 @@ void Collider::Refresh() {
     MarkForSearch();
 }
 
+void Collider::PlaceTriggerPieces() {
+    b2DynamicTree& tree = PhysicsWorld::Current().triggerTree;
+    const b2Transform place = PhysicsWorld::PlaceOf(*fixtures.front());
+    for (b2FixtureProxy& piece : triggerPieces) {
+        b2AABB bounds;
+        piece.fixture->GetShape()->ComputeAABB(&bounds, place, piece.childIndex);
+        if (piece.proxyId < 0) {
+            piece.aabb = bounds;
+            piece.proxyId = tree.CreateProxy(bounds, &piece);
+        } else {
+            tree.MoveProxy(piece.proxyId, bounds, bounds.GetCenter() - std::exchange(piece.aabb, bounds).GetCenter());
+        }
+    }
+}
+
 void Collider::RemoveFixtures() {
-    if (IsTrigger() && !fixtures.empty()) std::erase(PhysicsWorld::Current().triggers, this);
+    PhysicsWorld& world = PhysicsWorld::Current();
+    for (const b2FixtureProxy& piece : std::exchange(triggerPieces, {})) world.triggerTree.DestroyProxy(piece.proxyId);
     for (b2Fixture* fixture : std::exchange(fixtures, {})) fixture->GetBody()->DestroyFixture(fixture);
-    for (b2Body* stand : std::exchange(stands, {})) PhysicsWorld::Current().box.DestroyBody(stand);
+    for (b2Body* stand : std::exchange(stands, {})) world.box.DestroyBody(stand);
     if (!owner) return;
     std::erase(owner->colliders, this);
     std::exchange(owner, nullptr)->ApplyMass();

@@ -5,6 +5,7 @@
 #include "Engine/Physics/Body.h"
 
 class b2Fixture;
+struct b2FixtureProxy;
 
 // Shapes lie in the space of the collider's node.
 struct CircleShape {
@@ -75,6 +76,8 @@ private:
     void Leave();
     void Refilter();
     void MarkForSearch();
+    /// Follows the owner in the world's tree of triggers.
+    void PlaceTriggerPieces();
     bool IsDynamic() const { return owner && owner->Type() == BodyType::Dynamic; }
 
     Shape shape;
@@ -87,8 +90,10 @@ private:
     /// Whose fixtures they are; null for a static collider's.
     Body* owner = nullptr;
     /// A static collider's fixtures stand on bodies of their own, one each. Box2D walks a body's contacts for every
-    /// pair that it finds, and a track's ground would otherwise hold hundreds.
+    /// pair that it finds, and a track's ground would otherwise hold hundreds. A trigger's stand is switched off, so
+    /// that Box2D leaves it alone, and its pieces are in the world's tree of triggers.
     std::vector<b2Body*> stands;
+    std::vector<b2FixtureProxy> triggerPieces;
     /// From the node's space to the owner's, as the fixtures were made.
     Transform placement;
     std::vector<Collider*> touched;

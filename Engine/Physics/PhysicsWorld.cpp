@@ -34,7 +34,9 @@ void PhysicsWorld::Step() {
     CatchUp();
     box.Step(Clock::StepTime, VelocityIterations, PositionIterations);
     for (Body* body : bodies) body->FinishStep();
-    if (!collidersToSearch.empty()) MapTriggers();
+    for (const auto& collider : collidersToSearch) {
+        if (collider && collider->IsTrigger() && !collider->triggerPieces.empty()) collider->PlaceTriggerPieces();
+    }
     for (const auto& collider : collidersToSearch) {
         if (collider) SearchOverlaps(*collider);
     }

@@ -11,6 +11,7 @@
 /// before a step, when their whole branch is awake and every node stands where its body is.
 ///
 /// Box2D makes contacts for dynamic bodies only, so trigger overlaps are searched for here, around whatever has moved.
+/// Triggers are kept in a tree of their own: in Box2D's, each step would pair them anew with all that they cover.
 class PhysicsWorld : private b2ContactFilter {
 public:
     static PhysicsWorld& Current();
@@ -25,6 +26,8 @@ public:
     void IgnoreLayers(int first, int second, bool isIgnored);
     void IgnoreCollision(const Collider& first, const Collider& second);
     bool OverlapsCircle(Vec2 centre, float radius, uint32_t layerMask);
+    /// Where a fixture is in the world. A trigger's follows its owner.
+    static b2Transform PlaceOf(const b2Fixture& fixture);
     void ApplyFriction(const PhysicsMaterial& material);
 
     Touches touches;
@@ -32,10 +35,10 @@ public:
     /// The far end of joints to the world.
     b2Body* ground;
 
+    b2DynamicTree triggerTree;
+
     /// The simulated ones, parents first once `SortBodies` has run.
     std::vector<Body*> bodies;
-    /// Those that have fixtures.
-    std::vector<Collider*> triggers;
     bool areBodiesSorted = true;
     /// Counts the frames that had steps.
     int round = 0;
@@ -55,17 +58,6 @@ private:
     void RefreshColliders();
     void SortBodies();
     void SearchOverlaps(Collider& collider);
-    /// Lays out where the triggers are for the quick test below, once for all the searches after a step.
-    void MapTriggers();
-    /// A quick test that spares most bodies of a heap the search among all their neighbours.
-    bool IsNearTrigger(const Collider& solid) const;
-
-    struct TriggerBounds {
-        b2AABB bounds;
-        const Collider* trigger;
-    };
-    /// The pieces of triggers by their left edges, and those that are too wide or long to be sorted so.
-    std::vector<TriggerBounds> narrowTriggers, wideTriggers;
 
     /// Bit m of entry n: layers n and m do not meet.
     std::array<uint32_t, 32> ignoredLayers{};

@@ -6,6 +6,8 @@
 #include <numeric>
 
 #include "Engine/Graphics/Renderer.h"
+#include "Scripts/Car/CarController.h"
+#include "Scripts/Game/GameManager.h"
 #include "Tools/Playtest/RaceRun.h"
 #include "Tools/Playtest/Sight.h"
 
@@ -33,6 +35,8 @@ class Stopwatch {
 public:
     /// Since the scene's first frame, which builds it and readies its pictures.
     std::vector<double> frames;
+    /// The frames from the start signal to the finish, by the quarter of the track that the car was on.
+    std::array<std::vector<double>, 4> quarters;
     /// That first frame. The scene before it has been drawn, as it has for a player, so OpenGL is running already.
     double load = 0;
     int drawCalls = 0;
@@ -45,6 +49,7 @@ public:
     ~Stopwatch() { driver.observer = {}; }
 
     void Drive(const RacePlan& plan) {
+        startX.reset();
         Pilot pilot(driver, plan.skill);
         driver.pilot = [&] {
             pilot.Drive();
@@ -63,11 +68,18 @@ private:
         const auto now = Watch::now();
         frames.push_back(std::chrono::duration<double, std::milli>(now - std::exchange(frameStart, now)).count());
         if (isNewScene) load = std::exchange(frames, {}).back();
+        const Ref<CarController> car = CarController::instance;
+        if (car && car->isStartRace && !car->isFinish) {
+            if (!startX) startX = car->Position().x;
+            const float share = (car->Position().x - *startX) / (GameManager::instance->FinishX() - *startX);
+            quarters.at(size_t(std::clamp(int(share * 4), 0, 3))).push_back(frames.back());
+        }
     }
 
     Driver& driver;
     bool draws;
     Ref<Node> scenes;
+    std::optional<float> startX;
     Watch::time_point frameStart = Watch::now();
 };
 
@@ -97,6 +109,7 @@ bool RunBench(Driver& driver, const RacePlan& plan, bool draws, int races, std::
 
     watch.hurries = false;
     watch.drawCalls = 0;
+    watch.quarters = {};
     const std::clock_t start = std::clock();
     watch.Drive(plan);
     const double processor = 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC;
@@ -105,16 +118,18 @@ bool RunBench(Driver& driver, const RacePlan& plan, bool draws, int races, std::
     const double growth = Mean(std::span(frames).last(quarter)) / Mean(std::span(frames).first(quarter));
     std::ranges::sort(frames);
     driver.Wait(SecondsToSettle);
-    nlohmann::ordered_json report{{"ok", true},
-                                  {"frames", frames.size()},
-                                  {"meanMs", Rounded(Mean(frames))},
-                                  {"p99Ms", Rounded(frames.at(frames.size() * 99 / 100))},
-                                  {"maxMs", Rounded(frames.back())},
-                                  {"allThreadsMs", Rounded(processor / double(frames.size()))},
-                                  {"lastQuarterToFirst", Rounded(growth)},
-                                  {"drawCalls", watch.drawCalls},
-                                  {"resultMaxMs", Rounded(std::ranges::max(watch.frames))},
-                                  {"loadMs", Rounded(watch.load)}};
+    nlohmann::ordered_json report{
+        {"ok", true},
+        {"frames", frames.size()},
+        {"meanMs", Rounded(Mean(frames))},
+        {"p99Ms", Rounded(frames.at(frames.size() * 99 / 100))},
+        {"maxMs", Rounded(frames.back())},
+        {"allThreadsMs", Rounded(processor / double(frames.size()))},
+        {"lastQuarterToFirst", Rounded(growth)},
+        {"lastTrackQuarterToFirst", Rounded(Mean(watch.quarters[3]) / Mean(watch.quarters[0]))},
+        {"drawCalls", watch.drawCalls},
+        {"resultMaxMs", Rounded(std::ranges::max(watch.frames))},
+        {"loadMs", Rounded(watch.load)}};
 
     watch.hurries = true;
     LeaveRace(driver);
