@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <future>
 
 #include "Engine/Graphics/OpenGl.h"
 #include "Engine/Graphics/SpriteTable.h"
@@ -32,11 +31,6 @@ const Region& Atlas::Find(Sprite sprite, float zoom, bool mayBorrow) {
 
     const int first = SpriteTable::IndexOf(sprite) * (MostHalvings + 1), key = first + halvings;
     if (const auto made = sprites.find(key); made != sprites.end()) return made->second;
-    if (isNoting) {
-        static const Region StandIn;
-        noted.push_back(key);
-        return StandIn;
-    }
     if (mayBorrow) {
         for (const int near : {halvings - 1, halvings + 1}) {
             const auto made = near >= 0 && near <= MostHalvings ? sprites.find(first + near) : sprites.end();
@@ -83,30 +77,11 @@ void Atlas::CatchUp(double seconds) {
     }
 }
 
-void Atlas::DecodeNoted() {
-    isNoting = false;
-    std::ranges::sort(noted);
-    const auto [end, last] = std::ranges::unique(noted);
-    noted.erase(end, last);
-    std::vector<std::future<Bitmap>> bitmaps;
-    for (const int key : noted) bitmaps.push_back(std::async(std::launch::async, Decoded, key));
-    // Meanwhile the first page is made.
-    WhitePixel();
-    for (size_t index = 0; index < noted.size(); ++index) decoded.emplace(noted[index], bitmaps[index].get());
-    noted.clear();
-}
-
-Bitmap Atlas::Decoded(int key) {
-    Bitmap bitmap = SpriteTable::Decode(SpriteTable::At(key / (MostHalvings + 1)));
-    for (int halvings = key % (MostHalvings + 1); halvings > 0; --halvings) bitmap = bitmap.Halved();
-    return bitmap;
-}
-
 Region& Atlas::MakeSprite(int key) {
-    const PackEntry& entry = SpriteTable::Entry(SpriteTable::At(key / (MostHalvings + 1)));
-    const auto early = decoded.find(key);
-    const Bitmap bitmap = early != decoded.end() ? std::move(early->second) : Decoded(key);
-    if (early != decoded.end()) decoded.erase(early);
+    const Sprite sprite = SpriteTable::At(key / (MostHalvings + 1));
+    const PackEntry& entry = SpriteTable::Entry(sprite);
+    Bitmap bitmap = SpriteTable::Decode(sprite);
+    for (int halvings = key % (MostHalvings + 1); halvings > 0; --halvings) bitmap = bitmap.Halved();
     return sprites[key] = Store(bitmap, entry.isTile, entry.isOpaque);
 }
 

@@ -41,10 +41,6 @@ public:
     const Region& WhitePixel();
     /// Makes what was borrowed for, one picture at a time, while less than so many seconds have gone.
     void CatchUp(double seconds);
-    /// Between the two, `Find` only notes the sprites asked for, and hands out a stand-in. `DecodeNoted` then
-    /// unpacks them side by side, for the `Find`s that follow.
-    void BeginNoting() { isNoting = true; }
-    void DecodeNoted();
 
     /// All that has been stored since the last `Clear`.
     size_t PixelCount() const { return pixelCount; }
@@ -63,7 +59,6 @@ private:
         bool isAlone;
     };
 
-    static Bitmap Decoded(int key);
     Region& MakeSprite(int key);
     Letter& MakeLetter(uint64_t key);
     Region Store(const Bitmap& bitmap, bool isTile = false, bool isOpaque = false);
@@ -79,9 +74,6 @@ private:
     std::set<int> lateSprites;
     std::set<uint64_t> lateLetters;
     Region whitePixel;
-    bool isNoting = false;
-    std::vector<int> noted;
-    std::unordered_map<int, Bitmap> decoded;
     int pageSide = 0;
     size_t pixelCount = 0;
 };

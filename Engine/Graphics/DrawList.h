@@ -19,7 +19,6 @@ public:
 
     /// `isSolid` says that nothing shows through it.
     void Add(const State& state, const Quad& quad, bool isSolid) { entries.push_back({state, quad, isSolid}); }
-    void Clear() { entries.clear(); }
     /// Draws the list, empties it, and returns the number of draw calls.
     int Submit(SDL_Renderer* target, Vec2 screen);
 

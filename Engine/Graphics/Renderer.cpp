@@ -48,13 +48,6 @@ void Renderer::Draw() {
         scenes = Scene::Root();
         if (startsAfresh) atlas.Clear(PageSideFor(screen));
         if (!isNewScene) atlas.CatchUp(CatchUpSeconds);
-        if (isNewScene) {
-            // A first look finds what the first frame shows, to unpack it side by side.
-            atlas.BeginNoting();
-            stage.Draw(list, screen);
-            list.Clear();
-            atlas.DecodeNoted();
-        }
         stage.Draw(list, screen);
         if (isNewScene) stage.Rehearse(screen);
         if (startsAfresh) pixelLimit = atlas.PixelCount() + size_t(SpareScreens * screen.x * screen.y);
