@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <future>
 #include <random>
 
 #include "Engine/Core/Log.h"
@@ -34,11 +35,14 @@ void HandleEvents(Desktop& desktop, DesktopInput& input, Runtime& runtime) {
 }
 
 void Play(const std::string& title, const MakeRecipes& makeRecipes) {
+    const std::string profileFolder = Desktop::ProfileFolder();
+    // Checking the assets takes about as long as opening the window, and needs nothing of it.
+    std::future<std::vector<SceneRecipe>> recipes = std::async(std::launch::async, makeRecipes, profileFolder);
     Desktop desktop(title);
     OpenAlSpeaker speaker;
     CurlNetwork network;
-    const Host host{desktop, Desktop::ProfileFolder(), &speaker, &network, std::random_device()()};
-    Runtime runtime(host, makeRecipes(host.profileFolder));
+    const Host host{desktop, profileFolder, &speaker, &network, std::random_device()()};
+    Runtime runtime(host, recipes.get());
     Renderer renderer(desktop.DrawTarget());
     DesktopInput input(desktop.Window());
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+
 #include "Engine/Graphics/OpenGl.h"
 #include "Engine/Graphics/SpriteTable.h"
 #include "Engine/Graphics/Text/Font.h"
@@ -21,30 +23,72 @@ constexpr int RowsPerUpload = 64;
 
 }  // namespace
 
-const Region& Atlas::Find(Sprite sprite, float zoom) {
+const Region& Atlas::Find(Sprite sprite, float zoom, bool mayBorrow) {
     const PackEntry& entry = SpriteTable::Entry(sprite);
     const float texelsPerPixel = float(entry.columns) / (entry.right - entry.left) / zoom;
     int halvings = 0;
     while (halvings < MostHalvings && texelsPerPixel > MostTexelsPerPixel * float(1 << halvings)) ++halvings;
 
-    Region& region = sprites[SpriteTable::IndexOf(sprite) * (MostHalvings + 1) + halvings];
-    if (!region.texture) {
-        Bitmap bitmap = SpriteTable::Decode(sprite);
-        while (halvings-- > 0) bitmap = bitmap.Halved();
-        region = Store(bitmap, entry.isTile, entry.isOpaque);
+    const int first = SpriteTable::IndexOf(sprite) * (MostHalvings + 1), key = first + halvings;
+    if (const auto made = sprites.find(key); made != sprites.end()) return made->second;
+    if (mayBorrow) {
+        for (const int near : {halvings - 1, halvings + 1}) {
+            const auto made = near >= 0 && near <= MostHalvings ? sprites.find(first + near) : sprites.end();
+            if (made == sprites.end()) continue;
+            lateSprites.insert(key);
+            return made->second;
+        }
     }
-    return region;
+    return MakeSprite(key);
 }
 
-const Atlas::Letter& Atlas::Find(char32_t code, float size, bool isOutline) {
+const Atlas::Letter& Atlas::Find(char32_t code, float size, bool isOutline, bool mayBorrow) {
     const float step =
         std::clamp(std::ceil(2 * std::log2(size * LetterOversampling)), SmallestLetterStep, LargestLetterStep);
-    Letter& letter = letters[uint64_t(code) << 32 | uint64_t(step) << 1 | isOutline];
-    if (!letter.region.texture) {
-        const Font::Glyph glyph = Font::Rasterise(code, int(std::exp2(step / 2)), isOutline);
-        letter = {Store(glyph.bitmap), glyph.box};
+    const auto keyOf = [&](float anyStep) { return uint64_t(code) << 32 | uint64_t(anyStep) << 1 | isOutline; };
+    if (const auto made = letters.find(keyOf(step)); made != letters.end()) return made->second;
+    if (mayBorrow) {
+        // Finer first: a letter drawn smaller stays sharp.
+        for (const float near : {step + 1, step - 1, step + 2, step - 2}) {
+            const auto made =
+                near >= SmallestLetterStep && near <= LargestLetterStep ? letters.find(keyOf(near)) : letters.end();
+            if (made == letters.end()) continue;
+            lateLetters.insert(keyOf(step));
+            return made->second;
+        }
     }
-    return letter;
+    return MakeLetter(keyOf(step));
+}
+
+void Atlas::CatchUp(double seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto isDue = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < seconds;
+    };
+    while (!lateSprites.empty() && isDue()) {
+        const int key = *lateSprites.begin();
+        lateSprites.erase(lateSprites.begin());
+        if (!sprites.contains(key)) MakeSprite(key);
+    }
+    while (!lateLetters.empty() && isDue()) {
+        const uint64_t key = *lateLetters.begin();
+        lateLetters.erase(lateLetters.begin());
+        if (!letters.contains(key)) MakeLetter(key);
+    }
+}
+
+Region& Atlas::MakeSprite(int key) {
+    const Sprite sprite = SpriteTable::At(key / (MostHalvings + 1));
+    const PackEntry& entry = SpriteTable::Entry(sprite);
+    Bitmap bitmap = SpriteTable::Decode(sprite);
+    for (int halvings = key % (MostHalvings + 1); halvings > 0; --halvings) bitmap = bitmap.Halved();
+    return sprites[key] = Store(bitmap, entry.isTile, entry.isOpaque);
+}
+
+Atlas::Letter& Atlas::MakeLetter(uint64_t key) {
+    const int step = int(key >> 1 & 0x7fffffff);
+    const Font::Glyph glyph = Font::Rasterise(char32_t(key >> 32), int(std::exp2(float(step) / 2)), key & 1);
+    return letters[key] = {Store(glyph.bitmap), glyph.box};
 }
 
 const Region& Atlas::WhitePixel() {

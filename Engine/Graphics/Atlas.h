@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <unordered_map>
 
 #include "Engine/Graphics/Bitmap.h"
@@ -32,11 +33,14 @@ public:
 
     explicit Atlas(SDL_Renderer* target) : target(target) {}
 
-    /// `zoom` is the number of screen pixels to a pixel of the sprite's source.
-    const Region& Find(Sprite sprite, float zoom);
+    /// `zoom` is the number of screen pixels to a pixel of the sprite's source. With `mayBorrow`, a size that is not
+    /// ready yet is stood in for by a ready one of at most twice or half its size, and made later by `CatchUp`.
+    const Region& Find(Sprite sprite, float zoom, bool mayBorrow = false);
     /// `size` is an em in screen pixels.
-    const Letter& Find(char32_t code, float size, bool isOutline);
+    const Letter& Find(char32_t code, float size, bool isOutline, bool mayBorrow = false);
     const Region& WhitePixel();
+    /// Makes what was borrowed for, one picture at a time, while less than so many seconds have gone.
+    void CatchUp(double seconds);
 
     /// All that has been stored since the last `Clear`.
     size_t PixelCount() const { return pixelCount; }
@@ -55,6 +59,8 @@ private:
         bool isAlone;
     };
 
+    Region& MakeSprite(int key);
+    Letter& MakeLetter(uint64_t key);
     Region Store(const Bitmap& bitmap, bool isTile = false, bool isOpaque = false);
     Place PlaceFor(int columns, int rows);
     SDL_Texture* NewTexture(int columns, int rows);
@@ -64,6 +70,9 @@ private:
     std::vector<Page> pages;
     std::unordered_map<int, Region> sprites;
     std::unordered_map<uint64_t, Letter> letters;
+    /// The keys of what was borrowed for.
+    std::set<int> lateSprites;
+    std::set<uint64_t> lateLetters;
     Region whitePixel;
     int pageSide = 0;
     size_t pixelCount = 0;

@@ -94,7 +94,7 @@ void Painter::Stamp(Sprite sprite, const Transform& place, Ink ink) {
     if (!sprite) return;
     const Transform pixelsToScreen = toScreen * place * Transform{.origin = -sprite.Pivot()};
     const Corners onScreen = pixelsToScreen * CornersOf(TrimmedBox(sprite));
-    if (Shows(onScreen)) Add(atlas->Find(sprite, Zoom(pixelsToScreen)), Whole, onScreen, ink, ink);
+    if (Shows(onScreen)) Add(atlas->Find(sprite, Zoom(pixelsToScreen), !IsRehearsing()), Whole, onScreen, ink, ink);
 }
 
 void Painter::Patch(Sprite sprite, const Rect& source, const Rect& box, float scale, Ink ink) {
@@ -104,19 +104,21 @@ void Painter::Patch(Sprite sprite, const Rect& source, const Rect& box, float sc
     if (IsRehearsing() && FillsScreen(sprite)) return;
     const Rect share = inked.ShareOf(source);
     const Corners onScreen = toScreen * CornersOf({box.At(share.min), box.At(share.max)});
-    if (Shows(onScreen)) Add(atlas->Find(sprite, Zoom(toScreen) * scale), inked.ShareOf(trimmed), onScreen, ink, ink);
+    if (Shows(onScreen))
+        Add(atlas->Find(sprite, Zoom(toScreen) * scale, !IsRehearsing()), inked.ShareOf(trimmed), onScreen, ink, ink);
 }
 
 void Painter::Band(Sprite tile, float from, float to, const Corners& corners, float scale, Ink ink) {
     const Corners onScreen = toScreen * corners;
-    if (Shows(onScreen)) Add(atlas->Find(tile, Zoom(toScreen) * scale), {{from, 0}, {to, 1}}, onScreen, ink, ink);
+    if (Shows(onScreen))
+        Add(atlas->Find(tile, Zoom(toScreen) * scale, !IsRehearsing()), {{from, 0}, {to, 1}}, onScreen, ink, ink);
 }
 
 void Painter::Letter(char32_t code, const Transform& place, bool isOutline, Colour top, Colour foot) {
     constexpr Rect LargestLetter{{-0.5f, -0.5f}, {1.5f, 1.5f}};
     const Transform emsToScreen = toScreen * place;
     if (!Shows(emsToScreen * CornersOf(LargestLetter))) return;
-    const auto& [region, box] = atlas->Find(code, Zoom(emsToScreen), isOutline);
+    const auto& [region, box] = atlas->Find(code, Zoom(emsToScreen), isOutline, !IsRehearsing());
     const auto inkAt = [&](float height) { return Ink{EaseTowards(foot, top, height / Font::CapitalHeight())}; };
     Add(region, Whole, emsToScreen * CornersOf(box), inkAt(box.max.y), inkAt(box.min.y));
 }

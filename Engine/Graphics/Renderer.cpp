@@ -16,6 +16,8 @@ namespace {
 
 /// A scene that has gone on to use so many more screenfuls of pictures than it began with starts afresh.
 constexpr float SpareScreens = 8;
+/// What a frame may spend on making the sizes of pictures and letters that it has stood in for.
+constexpr double CatchUpSeconds = 0.002;
 
 /// Large enough that a race fits on one page.
 int PageSideFor(Vec2 screen) { return screen.y > 800 ? 4096 : 3072; }
@@ -45,6 +47,7 @@ void Renderer::Draw() {
         const bool isNewScene = !scenes, startsAfresh = isNewScene || atlas.PixelCount() > pixelLimit;
         scenes = Scene::Root();
         if (startsAfresh) atlas.Clear(PageSideFor(screen));
+        if (!isNewScene) atlas.CatchUp(CatchUpSeconds);
         stage.Draw(list, screen);
         if (isNewScene) stage.Rehearse(screen);
         if (startsAfresh) pixelLimit = atlas.PixelCount() + size_t(SpareScreens * screen.x * screen.y);

@@ -94,6 +94,6 @@ Bitmap SpriteTable::Decode(Sprite sprite) {
 
 std::vector<Sprite> SpriteTable::TakePreloads() {
     std::vector<Sprite> sprites;
-    for (const int index : std::exchange(preloads, {})) sprites.emplace_back().index = index;
+    for (const int index : std::exchange(preloads, {})) sprites.push_back(At(index));
     return sprites;
 }

@@ -8,6 +8,11 @@
 class SpriteTable {
 public:
     static int IndexOf(Sprite sprite) { return sprite.index; }
+    static Sprite At(int index) {
+        Sprite sprite;
+        sprite.index = index;
+        return sprite;
+    }
     static const PackEntry& Entry(Sprite sprite);
     static Bitmap Decode(Sprite sprite);
     /// What `Sprite::Preload` has asked for since the last call.

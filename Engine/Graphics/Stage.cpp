@@ -81,9 +81,13 @@ void Stage::DrawInterface(const Node& node, const Place& place, const Painter& o
 }
 
 void Stage::Rehearse(Vec2 screen) {
+    const size_t pixelLimit = atlas.PixelCount() + size_t(RehearsalRoom * screen.x * screen.y);
+    // The interface first: all of it shows sooner or later, where much of a world lies out of the way.
+    for (const auto& canvas : Canvas::All()) {
+        RehearseBelow(*canvas->node, canvas->node->ToWorld(), CanvasPainter(nullptr, screen), screen, pixelLimit);
+    }
     const Painter painter = camera ? WorldPainter(nullptr, screen) : CanvasPainter(nullptr, screen);
-    RehearseBelow(*Scene::Root(), {}, painter, screen,
-                  atlas.PixelCount() + size_t(RehearsalRoom * screen.x * screen.y));
+    RehearseBelow(*Scene::Root(), {}, painter, screen, pixelLimit);
 }
 
 void Stage::RehearseBelow(const Node& node, const Transform& toWorld, Painter painter, Vec2 screen, size_t pixelLimit) {

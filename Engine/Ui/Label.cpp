@@ -29,6 +29,8 @@ void Label::Draw(Painter& painter) const {
         for (const auto& [code, pen] : layout.letters) {
             painter.Letter(code, {{em, 0}, {lean, em}, corner + pen}, isOutline, top, foot);
         }
+        if (!painter.IsRehearsing()) return;
+        for (const char32_t code : mayShow) painter.Letter(code, {{em, 0}, {lean, em}, corner}, isOutline, top, foot);
     };
     const Colour outline = OutlineColour.WithAlpha(colour.a);
     if (isOutlined) drawLetters(true, outline, outline);

@@ -34,6 +34,8 @@ public:
     bool isSlanted = false;
     /// The letters shade from `colour` at the top to `colour` times this at the foot.
     Colour shade = White;
+    /// Letters that the rules may write into it later, readied with the scene.
+    std::u32string mayShow;
 
     explicit Label(Caption text = {}, float size = 32) : text(std::move(text)), size(size) {}
 
