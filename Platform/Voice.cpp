@@ -8,6 +8,9 @@ namespace {
 
 constexpr int ChunkFrames = 8192;
 constexpr float HighestGain = 4;
+/// OpenAL pans a mono clip to the middle, 4.5 dB down on each side (measured on its own output); this lifts it back
+/// to the level it was made at, which a stereo copy would have kept at twice the memory.
+constexpr float MonoLift = 1 / 0.59566f;
 /// The device starts a little after the engine's clock, so a clip this near its end is left to finish by itself.
 constexpr float TailSeconds = 0.1f;
 
@@ -16,13 +19,12 @@ constexpr float TailSeconds = 0.1f;
 bool FillBuffer(ALuint buffer, SoundFile& file, int64_t frameCount) {
     const std::vector<float> samples = file.Read(frameCount);
     if (samples.empty()) return false;
-    // Always stereo: OpenAL would pan a mono effect, which leaves it 4.5 dB weaker against the music than it was made.
-    const size_t copies = file.Channels() == 1 ? 2 : 1;
-    std::vector<int16_t> stereo(samples.size() * copies);
-    for (size_t index = 0; index < stereo.size(); ++index) {
-        stereo[index] = int16_t(std::clamp(samples[index / copies], -1.f, 1.f) * INT16_MAX);
+    std::vector<int16_t> pcm(samples.size());
+    for (size_t index = 0; index < pcm.size(); ++index) {
+        pcm[index] = int16_t(std::clamp(samples[index], -1.f, 1.f) * INT16_MAX);
     }
-    alBufferData(buffer, AL_FORMAT_STEREO16, stereo.data(), ALsizei(stereo.size() * sizeof(int16_t)), file.Rate());
+    const ALenum format = file.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+    alBufferData(buffer, format, pcm.data(), ALsizei(pcm.size() * sizeof(int16_t)), file.Rate());
     return true;
 }
 
@@ -42,6 +44,9 @@ bool Voice::IsSounding() const { return Ask(AL_SOURCE_STATE) == AL_PLAYING; }
 
 void Voice::Start(const Playback& started, ALuint buffer) {
     Reset();
+    ALint channels = 2;
+    alGetBufferi(buffer, AL_CHANNELS, &channels);
+    lift = channels == 1 ? MonoLift : 1;
     alSourcei(source, AL_BUFFER, ALint(buffer));
     alSourcef(source, AL_SEC_OFFSET, started.position);
     Follow(started);
@@ -51,6 +56,7 @@ void Voice::Start(const Playback& started, ALuint buffer) {
 void Voice::Stream(const Playback& started) {
     Reset();
     stream.emplace(started.clip.File());
+    lift = stream->Channels() == 1 ? MonoLift : 1;
     if (started.position > 0) stream->Seek(started.position);
     Follow(started);
     for (const ALuint chunk : chunks) Queue(chunk);
@@ -59,7 +65,7 @@ void Voice::Stream(const Playback& started) {
 
 void Voice::Follow(const Playback& latest) {
     playback = latest;
-    alSourcef(source, AL_GAIN, playback.volume);
+    alSourcef(source, AL_GAIN, playback.volume * lift);
     alSourcef(source, AL_PITCH, playback.pitch);
     alSourcei(source, AL_LOOPING, playback.loops && !stream);
 }

@@ -41,4 +41,6 @@ private:
     std::array<ALuint, 4> chunks{};
     std::optional<SoundFile> stream;
     Playback playback;
+    /// What the gain is multiplied by for the clip that it plays.
+    float lift = 1;
 };
