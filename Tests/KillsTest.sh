@@ -4,7 +4,7 @@ set -euo pipefail
 playtest=$1 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkfifo "$scratch/answers"
-gems=100000 rounds=8
+gems=100000 rounds=${KILL_ROUNDS:-8}
 
 new_profile() {
     rm -rf "$scratch/profile"
