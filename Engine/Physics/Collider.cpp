@@ -67,9 +67,9 @@ void Collider::Refresh() {
     PhysicsWorld& world = PhysicsWorld::Current();
     b2BodyDef still;
     still.enabled = !IsTrigger();
+    const bool standsAlone = !owner || IsTrigger();
     ForEachPiece(shape, placement, [&](const b2Shape& piece) {
         definition.shape = &piece;
-        const bool standsAlone = !owner || IsTrigger();
         b2Body* holder = standsAlone ? stands.emplace_back(world.box.CreateBody(&still)) : owner->simulated;
         fixtures.push_back(holder->CreateFixture(&definition));
     });

@@ -16,7 +16,7 @@ void BuildCountdown(const Race& race, RaceManager& standings) {
 
     standings.countNum = Heading(panel, "", 210, Fill());
     standings.countNum->isSlanted = true;
-    standings.countNum->mayShow = U"123GO!";
+    standings.countNum->mayShow = RaceManager::CountdownLetters;
     const auto number = standings.countNum->node;
     Animate(number)->Define().Scale(number, {{0, 1.9f}, {0.2f, 1, Ease::Back}}).Opacity(number, {{0, 0}, {0.08f, 1}});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Scene/Behaviour.h"
 
@@ -24,6 +26,8 @@ public:
     /// Rivals wrecked in this race.
     int countDestr = 0;
 
+    /// What the countdown writes, one after another; every letter of them, for readying its label.
+    static constexpr std::u32string_view CountdownLetters = U"321GO!";
     /// Its node's animation plays with each count.
     Ref<Label> countNum;
     Ref<Label> placeNum, fieldNum;
