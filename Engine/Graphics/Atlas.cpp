@@ -18,7 +18,7 @@ constexpr float LetterOversampling = 1.3f;
 constexpr float SmallestLetterStep = 8, LargestLetterStep = 16;
 /// A picture larger than this share of a page stays off the pages.
 constexpr int PageShare = 40;
-/// A padded copy of a whole backdrop would take megabytes.
+/// Pictures are unpacked and sent a band at a time: a whole backdrop would take megabytes more at once.
 constexpr int RowsPerUpload = 64;
 
 }  // namespace
@@ -80,22 +80,29 @@ void Atlas::CatchUp(double seconds) {
 Region& Atlas::MakeSprite(int key) {
     const Sprite sprite = SpriteTable::At(key / (MostHalvings + 1));
     const PackEntry& entry = SpriteTable::Entry(sprite);
-    Bitmap bitmap = SpriteTable::Decode(sprite);
-    for (int halvings = key % (MostHalvings + 1); halvings > 0; --halvings) bitmap = bitmap.Halved();
-    return sprites[key] = Store(bitmap, entry.isTile, entry.isOpaque);
+    const int halvings = key % (MostHalvings + 1);
+    int columns = entry.columns, rows = entry.rows;
+    for (int step = 0; step < halvings; ++step) columns = (columns + 1) / 2, rows = (rows + 1) / 2;
+
+    Filling filling = Reserve(columns, rows, entry.isTile);
+    SpriteTable::Decode(sprite, RowsPerUpload << halvings, [&](Bitmap&& band) {
+        for (int step = 0; step < halvings; ++step) band = band.Halved();
+        Fill(filling, band);
+    });
+    return sprites[key] = RegionOf(filling, entry.isOpaque);
 }
 
 Atlas::Letter& Atlas::MakeLetter(uint64_t key) {
     const int step = int(key >> 1 & 0x7fffffff);
     const Font::Glyph glyph = Font::Rasterise(char32_t(key >> 32), int(std::exp2(float(step) / 2)), key & 1);
-    return letters[key] = {Store(glyph.bitmap), glyph.box};
+    return letters[key] = {Store(glyph.bitmap, false), glyph.box};
 }
 
 const Region& Atlas::WhitePixel() {
     if (!whitePixel.texture) {
         Bitmap white(1, 1);
         white.pixels = {0xffffffff};
-        whitePixel = Store(white, false, true);
+        whitePixel = Store(white, true);
     }
     return whitePixel;
 }
@@ -112,16 +119,30 @@ void Atlas::Clear(int newPageSide) {
     *this = std::move(fresh);
 }
 
-Region Atlas::Store(const Bitmap& bitmap, bool isTile, bool isOpaque) {
-    const int columns = bitmap.columns + 2, rows = bitmap.rows + 2;
-    const auto [texture, size, corner, isAlone] = PlaceFor(columns, rows);
-    for (int row = 0; row < rows; row += RowsPerUpload) {
-        const Bitmap band = bitmap.Padded(isTile, row, std::min(RowsPerUpload, rows - row));
-        OpenGl::Upload(target, texture, corner.x, corner.y + row, band);
-    }
-    pixelCount += size_t(columns * rows);
+Region Atlas::Store(const Bitmap& bitmap, bool isOpaque) {
+    Filling filling = Reserve(bitmap.columns, bitmap.rows, false);
+    Fill(filling, bitmap);
+    return RegionOf(filling, isOpaque);
+}
 
-    const Vec2 lowerLeft(corner.x + 1, corner.y + rows - 1), upperRight(corner.x + columns - 1, corner.y + 1);
+Atlas::Filling Atlas::Reserve(int columns, int rows, bool isTile) {
+    pixelCount += size_t((columns + 2) * (rows + 2));
+    return {PlaceFor(columns + 2, rows + 2), columns, rows, isTile};
+}
+
+void Atlas::Fill(Filling& filling, const Bitmap& band) {
+    // The border row above the picture comes with its first band, the one below with its last.
+    const bool isFirst = filling.filledRows == 0, isLast = filling.filledRows + band.rows == filling.rows;
+    const Bitmap padded = band.Padded(filling.isTile, isFirst ? 0 : 1, band.rows + isFirst + isLast);
+    const auto& [texture, size, corner, isAlone] = filling.place;
+    OpenGl::Upload(target, texture, corner.x, corner.y + (isFirst ? 0 : filling.filledRows + 1), padded);
+    filling.filledRows += band.rows;
+}
+
+Region Atlas::RegionOf(const Filling& filling, bool isOpaque) {
+    const auto& [texture, size, corner, isAlone] = filling.place;
+    const Vec2 lowerLeft(corner.x + 1, corner.y + filling.rows + 1);
+    const Vec2 upperRight(corner.x + filling.columns + 1, corner.y + 1);
     return {texture, {lowerLeft / size, upperRight / size}, isOpaque, isAlone};
 }
 
@@ -132,8 +153,9 @@ Atlas::Place Atlas::PlaceFor(int columns, int rows) {
     for (auto& [texture, plan] : pages) {
         if (const auto corner = plan.Take(columns, rows)) return {texture, Vec2(float(plan.Side())), *corner, false};
     }
-    // A further page is needed in mid-scene, where making a full one would be felt.
-    const int side = pages.empty() ? pageSide : pageSide / 2;
+    // A further page is needed in mid-scene, where making a full one would be felt, and most of it would stay empty.
+    const int needed = (std::max(columns, rows) + 63) / 64 * 64;
+    const int side = pages.empty() ? pageSide : std::clamp(needed, pageSide / 4, pageSide / 2);
     pages.push_back({NewTexture(side, side), PagePlan(side)});
     return PlaceFor(columns, rows);
 }

@@ -61,7 +61,19 @@ private:
 
     Region& MakeSprite(int key);
     Letter& MakeLetter(uint64_t key);
-    Region Store(const Bitmap& bitmap, bool isTile = false, bool isOpaque = false);
+    /// A picture on its way onto a texture, with a border of one pixel.
+    struct Filling {
+        Place place;
+        int columns, rows;
+        bool isTile;
+        int filledRows = 0;
+    };
+
+    Region Store(const Bitmap& bitmap, bool isOpaque);
+    Filling Reserve(int columns, int rows, bool isTile);
+    /// The next rows of the picture.
+    void Fill(Filling& filling, const Bitmap& band);
+    static Region RegionOf(const Filling& filling, bool isOpaque);
     Place PlaceFor(int columns, int rows);
     SDL_Texture* NewTexture(int columns, int rows);
 

@@ -2,6 +2,7 @@
 #include <zstd.h>
 
 #include <fstream>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -78,18 +79,48 @@ const PackEntry& SpriteTable::Entry(Sprite sprite) {
     return sprite ? Records()[sprite.index].entry : Nothing;
 }
 
-Bitmap SpriteTable::Decode(Sprite sprite) {
+void SpriteTable::Decode(Sprite sprite, int bandRows, const std::function<void(Bitmap&&)>& take) {
     const auto& [entry, pack, framesStart] = Records().at(sprite.index);
-    std::string frame(entry.byteCount, 0);
+    const auto damaged = [&] { return AssetError(pack, fmt::format("the pixels of \"{}\" are damaged", entry.name)); };
     std::ifstream stream(Assets::Path(pack), std::ios::binary);
-    stream.seekg(std::streamoff(framesStart + entry.offset)).read(frame.data(), std::ssize(frame));
+    stream.seekg(std::streamoff(framesStart + entry.offset));
+    const std::unique_ptr<ZSTD_DStream, decltype(&ZSTD_freeDStream)> unpacker(ZSTD_createDStream(), ZSTD_freeDStream);
+    std::string packed(ZSTD_DStreamInSize(), 0);
+    ZSTD_inBuffer input{packed.data(), 0, 0};
+    size_t unread = entry.byteCount, left = 1;
+    // Unpacks into `output` and says whether anything moved.
+    const auto unpack = [&](ZSTD_outBuffer& output) {
+        if (input.pos == input.size && unread > 0) {
+            input = {packed.data(), std::min(unread, packed.size()), 0};
+            if (!stream.read(packed.data(), std::streamsize(input.size))) throw damaged();
+            unread -= input.size;
+        }
+        const size_t read = input.pos, written = output.pos;
+        left = ZSTD_decompressStream(unpacker.get(), &output, &input);
+        if (ZSTD_isError(left)) throw damaged();
+        return input.pos != read || output.pos != written;
+    };
 
-    Bitmap bitmap(entry.columns, entry.rows);
-    const size_t byteCount = bitmap.pixels.size() * sizeof(uint32_t);
-    if (ZSTD_decompress(bitmap.pixels.data(), byteCount, frame.data(), frame.size()) != byteCount) {
-        throw AssetError(pack, fmt::format("the pixels of \"{}\" are damaged", entry.name));
+    for (int firstRow = 0; firstRow < entry.rows; firstRow += bandRows) {
+        Bitmap band(entry.columns, std::min(bandRows, entry.rows - firstRow));
+        ZSTD_outBuffer output{band.pixels.data(), band.pixels.size() * sizeof(uint32_t), 0};
+        while (output.pos < output.size) {
+            if (!unpack(output)) throw damaged();
+        }
+        take(std::move(band));
     }
-    return bitmap;
+    // The frame's end may still wait in the input; pixels beyond the picture are damage.
+    ZSTD_outBuffer beyond{nullptr, 0, 0};
+    while (left != 0) {
+        if (!unpack(beyond)) throw damaged();
+    }
+    if (unread != 0 || input.pos != input.size) throw damaged();
+}
+
+Bitmap SpriteTable::Decode(Sprite sprite) {
+    Bitmap whole;
+    Decode(sprite, SpriteTable::Entry(sprite).rows, [&](Bitmap&& band) { whole = std::move(band); });
+    return whole;
 }
 
 std::vector<Sprite> SpriteTable::TakePreloads() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Engine/Graphics/Bitmap.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Graphics/SpritePack.h"
@@ -15,6 +17,8 @@ public:
     }
     static const PackEntry& Entry(Sprite sprite);
     static Bitmap Decode(Sprite sprite);
+    /// Hands the pixels over in bands of so many rows, top first, so that a large picture is never whole in memory.
+    static void Decode(Sprite sprite, int bandRows, const std::function<void(Bitmap&&)>& take);
     /// What `Sprite::Preload` has asked for since the last call.
     static std::vector<Sprite> TakePreloads();
 };

@@ -5,6 +5,7 @@
 #include "Engine/Graphics/Landscape.h"
 #include "Engine/Graphics/OffscreenTarget.h"
 #include "Engine/Graphics/Picture.h"
+#include "Engine/Graphics/SpriteTable.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Label.h"
@@ -136,6 +137,21 @@ TEST(SpriteTest, KeepsItsUntrimmedSizeAndRefusesUnknownNames) {
     for (const char* name : {"", "Ui/Icons", "Ui/Icons/coi", "Cars/scrapper@10", "~"}) {
         EXPECT_THROW(Sprite{name}, AssetError) << name;
     }
+}
+
+TEST(SpriteTest, UnpacksInBandsTheSamePixelsAsWhole) {
+    const Sprite splash("Start/splash");
+    const Bitmap whole = SpriteTable::Decode(splash);
+    std::vector<uint32_t> bands;
+    int rows = 0;
+    SpriteTable::Decode(splash, 37, [&](Bitmap&& band) {
+        EXPECT_EQ(band.columns, whole.columns);
+        EXPECT_EQ(band.rows, std::min(37, whole.rows - rows));
+        rows += band.rows;
+        bands.insert(bands.end(), band.pixels.begin(), band.pixels.end());
+    });
+    EXPECT_EQ(rows, whole.rows);
+    EXPECT_TRUE(bands == whole.pixels);
 }
 
 }  // namespace

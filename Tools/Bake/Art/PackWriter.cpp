@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -13,6 +14,9 @@ constexpr int LongestSide = 4000;
 /// Clear pixels kept around a trimmed sprite, so that its edge stays smooth when it is drawn small.
 constexpr int Margin = 4;
 constexpr int CompressionLevel = 9;
+/// Matches reach back at most a megabyte, so the game unpacks a large picture band by band with no more than that
+/// held beside it. A wider window saves less than a thousandth of the packs.
+constexpr int WindowLog = 20;
 
 struct Area {
     int left, top, right, bottom;
@@ -44,8 +48,11 @@ int ClearRowsAbove(const std::vector<uint32_t>& pixels, int columns, int rows, i
 
 std::string Compressed(const std::vector<uint32_t>& pixels) {
     const size_t byteCount = pixels.size() * sizeof(uint32_t);
+    const std::unique_ptr<ZSTD_CCtx, decltype(&ZSTD_freeCCtx)> packer(ZSTD_createCCtx(), ZSTD_freeCCtx);
+    ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_compressionLevel, CompressionLevel);
+    ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_windowLog, WindowLog);
     std::string frame(ZSTD_compressBound(byteCount), 0);
-    frame.resize(ZSTD_compress(frame.data(), frame.size(), pixels.data(), byteCount, CompressionLevel));
+    frame.resize(ZSTD_compress2(packer.get(), frame.data(), frame.size(), pixels.data(), byteCount));
     return frame;
 }
 
