@@ -21,6 +21,8 @@ constexpr int PageShare = 40;
 /// Pictures are unpacked and sent a band at a time: a whole backdrop would take megabytes more at once.
 constexpr int RowsPerUpload = 64;
 
+const Region Unmade;
+
 }  // namespace
 
 const Region& Atlas::Find(Sprite sprite, float zoom, bool mayBorrow) {
@@ -31,6 +33,10 @@ const Region& Atlas::Find(Sprite sprite, float zoom, bool mayBorrow) {
 
     const int first = SpriteTable::IndexOf(sprite) * (MostHalvings + 1), key = first + halvings;
     if (const auto made = sprites.find(key); made != sprites.end()) return made->second;
+    if (isForeseeing) {
+        lateSprites.insert(key);
+        return Unmade;
+    }
     if (mayBorrow) {
         for (const int near : {halvings - 1, halvings + 1}) {
             const auto made = near >= 0 && near <= MostHalvings ? sprites.find(first + near) : sprites.end();
@@ -47,6 +53,11 @@ const Atlas::Letter& Atlas::Find(char32_t code, float size, bool isOutline, bool
         std::clamp(std::ceil(2 * std::log2(size * LetterOversampling)), SmallestLetterStep, LargestLetterStep);
     const auto keyOf = [&](float anyStep) { return uint64_t(code) << 32 | uint64_t(anyStep) << 1 | isOutline; };
     if (const auto made = letters.find(keyOf(step)); made != letters.end()) return made->second;
+    if (isForeseeing) {
+        lateLetters.insert(keyOf(step));
+        static const Letter UnmadeLetter;
+        return UnmadeLetter;
+    }
     if (mayBorrow) {
         // Finer first: a letter drawn smaller stays sharp.
         for (const float near : {step + 1, step - 1, step + 2, step - 2}) {
@@ -65,10 +76,15 @@ void Atlas::CatchUp(double seconds) {
     const auto isDue = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < seconds;
     };
-    while (!lateSprites.empty() && isDue()) {
-        const int key = *lateSprites.begin();
-        lateSprites.erase(lateSprites.begin());
-        if (!sprites.contains(key)) MakeSprite(key);
+    // A large picture is made a band at a time, over as many frames as it takes.
+    while ((making || !lateSprites.empty()) && isDue()) {
+        if (!making) {
+            const int key = *lateSprites.begin();
+            lateSprites.erase(lateSprites.begin());
+            if (!sprites.contains(key)) making.emplace(Begin(key));
+        } else if (!Continue(*making)) {
+            making.reset();
+        }
     }
     while (!lateLetters.empty() && isDue()) {
         const uint64_t key = *lateLetters.begin();
@@ -78,18 +94,33 @@ void Atlas::CatchUp(double seconds) {
 }
 
 Region& Atlas::MakeSprite(int key) {
+    // What is on its way already is finished; anything else goes on while this one is made.
+    std::optional<Making> now;
+    Making& sprite = making && making->key == key ? *making : now.emplace(Begin(key));
+    while (Continue(sprite)) {
+    }
+    if (!now) making.reset();
+    return sprites[key];
+}
+
+Atlas::Making Atlas::Begin(int key) {
     const Sprite sprite = SpriteTable::At(key / (MostHalvings + 1));
     const PackEntry& entry = SpriteTable::Entry(sprite);
     const int halvings = key % (MostHalvings + 1);
     int columns = entry.columns, rows = entry.rows;
     for (int step = 0; step < halvings; ++step) columns = (columns + 1) / 2, rows = (rows + 1) / 2;
+    return {key, Reserve(columns, rows, entry.isTile), SpriteReader(sprite, RowsPerUpload << halvings)};
+}
 
-    Filling filling = Reserve(columns, rows, entry.isTile);
-    SpriteTable::Decode(sprite, RowsPerUpload << halvings, [&](Bitmap&& band) {
-        for (int step = 0; step < halvings; ++step) band = band.Halved();
-        Fill(filling, band);
-    });
-    return sprites[key] = RegionOf(filling, entry.isOpaque);
+bool Atlas::Continue(Making& sprite) {
+    if (std::optional<Bitmap> band = sprite.reader.Next()) {
+        for (int step = 0; step < sprite.key % (MostHalvings + 1); ++step) band = band->Halved();
+        Fill(sprite.filling, *band);
+        return true;
+    }
+    sprites[sprite.key] =
+        RegionOf(sprite.filling, SpriteTable::Entry(SpriteTable::At(sprite.key / (MostHalvings + 1))).isOpaque);
+    return false;
 }
 
 Atlas::Letter& Atlas::MakeLetter(uint64_t key) {

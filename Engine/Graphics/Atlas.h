@@ -7,6 +7,7 @@
 #include "Engine/Graphics/Bitmap.h"
 #include "Engine/Graphics/PagePlan.h"
 #include "Engine/Graphics/Sprite.h"
+#include "Engine/Graphics/SpriteTable.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -39,8 +40,11 @@ public:
     /// `size` is an em in screen pixels.
     const Letter& Find(char32_t code, float size, bool isOutline, bool mayBorrow = false);
     const Region& WhitePixel();
-    /// Makes what was borrowed for, one picture at a time, while less than so many seconds have gone.
+    /// Makes what was borrowed for, or foreseen, one band of a picture at a time, while less than so many seconds
+    /// have gone.
     void CatchUp(double seconds);
+    /// While this is on, what is not made yet is found as nothing, and made later by `CatchUp`.
+    bool isForeseeing = false;
 
     /// All that has been stored since the last `Clear`.
     size_t PixelCount() const { return pixelCount; }
@@ -59,8 +63,6 @@ private:
         bool isAlone;
     };
 
-    Region& MakeSprite(int key);
-    Letter& MakeLetter(uint64_t key);
     /// A picture on its way onto a texture, with a border of one pixel.
     struct Filling {
         Place place;
@@ -68,6 +70,19 @@ private:
         bool isTile;
         int filledRows = 0;
     };
+
+    /// A sprite on its way onto a texture, maybe over several frames.
+    struct Making {
+        int key;
+        Filling filling;
+        SpriteReader reader;
+    };
+
+    Region& MakeSprite(int key);
+    Making Begin(int key);
+    /// Sends the next band, or else files the finished sprite and says so.
+    bool Continue(Making& sprite);
+    Letter& MakeLetter(uint64_t key);
 
     Region Store(const Bitmap& bitmap, bool isOpaque);
     Filling Reserve(int columns, int rows, bool isTile);
@@ -85,6 +100,7 @@ private:
     /// The keys of what was borrowed for.
     std::set<int> lateSprites;
     std::set<uint64_t> lateLetters;
+    std::optional<Making> making;
     Region whitePixel;
     int pageSide = 0;
     size_t pixelCount = 0;

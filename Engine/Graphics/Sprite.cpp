@@ -79,49 +79,59 @@ const PackEntry& SpriteTable::Entry(Sprite sprite) {
     return sprite ? Records()[sprite.index].entry : Nothing;
 }
 
-void SpriteTable::Decode(Sprite sprite, int bandRows, const std::function<void(Bitmap&&)>& take) {
-    const auto& [entry, pack, framesStart] = Records().at(sprite.index);
-    const auto damaged = [&] { return AssetError(pack, fmt::format("the pixels of \"{}\" are damaged", entry.name)); };
-    std::ifstream stream(Assets::Path(pack), std::ios::binary);
-    stream.seekg(std::streamoff(framesStart + entry.offset));
-    const std::unique_ptr<ZSTD_DStream, decltype(&ZSTD_freeDStream)> unpacker(ZSTD_createDStream(), ZSTD_freeDStream);
-    std::string packed(ZSTD_DStreamInSize(), 0);
+struct SpriteReader::State {
+    const Record& record;
+    int bandRows, rowsRead = 0;
+    std::ifstream stream;
+    std::unique_ptr<ZSTD_DStream, decltype(&ZSTD_freeDStream)> unpacker{ZSTD_createDStream(), ZSTD_freeDStream};
+    std::string packed = std::string(ZSTD_DStreamInSize(), 0);
     ZSTD_inBuffer input{packed.data(), 0, 0};
-    size_t unread = entry.byteCount, left = 1;
-    // Unpacks into `output` and says whether anything moved.
-    const auto unpack = [&](ZSTD_outBuffer& output) {
+    size_t unread = record.entry.byteCount, left = 1;
+
+    AssetError Damaged() const {
+        return AssetError(record.pack, fmt::format("the pixels of \"{}\" are damaged", record.entry.name));
+    }
+    /// Unpacks into `output`, or fails if nothing moves.
+    void Unpack(ZSTD_outBuffer& output) {
         if (input.pos == input.size && unread > 0) {
             input = {packed.data(), std::min(unread, packed.size()), 0};
-            if (!stream.read(packed.data(), std::streamsize(input.size))) throw damaged();
+            if (!stream.read(packed.data(), std::streamsize(input.size))) throw Damaged();
             unread -= input.size;
         }
         const size_t read = input.pos, written = output.pos;
         left = ZSTD_decompressStream(unpacker.get(), &output, &input);
-        if (ZSTD_isError(left)) throw damaged();
-        return input.pos != read || output.pos != written;
-    };
+        if (ZSTD_isError(left) || (input.pos == read && output.pos == written)) throw Damaged();
+    }
+};
 
-    for (int firstRow = 0; firstRow < entry.rows; firstRow += bandRows) {
-        Bitmap band(entry.columns, std::min(bandRows, entry.rows - firstRow));
-        ZSTD_outBuffer output{band.pixels.data(), band.pixels.size() * sizeof(uint32_t), 0};
-        while (output.pos < output.size) {
-            if (!unpack(output)) throw damaged();
-        }
-        take(std::move(band));
-    }
-    // The frame's end may still wait in the input; pixels beyond the picture are damage.
-    ZSTD_outBuffer beyond{nullptr, 0, 0};
-    while (left != 0) {
-        if (!unpack(beyond)) throw damaged();
-    }
-    if (unread != 0 || input.pos != input.size) throw damaged();
+SpriteReader::SpriteReader(Sprite sprite, int bandRows)
+    : state(new State{Records().at(SpriteTable::IndexOf(sprite)), bandRows}) {
+    state->stream.open(Assets::Path(state->record.pack), std::ios::binary);
+    state->stream.seekg(std::streamoff(state->record.framesStart + state->record.entry.offset));
 }
 
-Bitmap SpriteTable::Decode(Sprite sprite) {
-    Bitmap whole;
-    Decode(sprite, SpriteTable::Entry(sprite).rows, [&](Bitmap&& band) { whole = std::move(band); });
-    return whole;
+SpriteReader::~SpriteReader() = default;
+SpriteReader::SpriteReader(SpriteReader&&) noexcept = default;
+SpriteReader& SpriteReader::operator=(SpriteReader&&) noexcept = default;
+
+std::optional<Bitmap> SpriteReader::Next() {
+    State& read = *state;
+    const PackEntry& entry = read.record.entry;
+    if (read.rowsRead == entry.rows) return {};
+    Bitmap band(entry.columns, std::min(read.bandRows, entry.rows - read.rowsRead));
+    ZSTD_outBuffer output{band.pixels.data(), band.pixels.size() * sizeof(uint32_t), 0};
+    while (output.pos < output.size) read.Unpack(output);
+    read.rowsRead += band.rows;
+    if (read.rowsRead == entry.rows) {
+        // The frame's end may still wait in the input; pixels beyond the picture are damage.
+        ZSTD_outBuffer beyond{nullptr, 0, 0};
+        while (read.left != 0) read.Unpack(beyond);
+        if (read.unread != 0 || read.input.pos != read.input.size) throw read.Damaged();
+    }
+    return band;
 }
+
+Bitmap SpriteTable::Decode(Sprite sprite) { return SpriteReader(sprite, Entry(sprite).rows).Next().value_or(Bitmap()); }
 
 std::vector<Sprite> SpriteTable::TakePreloads() {
     std::vector<Sprite> sprites;

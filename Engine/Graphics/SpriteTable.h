@@ -1,6 +1,7 @@
 #pragma once
 
-#include <functional>
+#include <memory>
+#include <optional>
 
 #include "Engine/Graphics/Bitmap.h"
 #include "Engine/Graphics/Sprite.h"
@@ -17,8 +18,23 @@ public:
     }
     static const PackEntry& Entry(Sprite sprite);
     static Bitmap Decode(Sprite sprite);
-    /// Hands the pixels over in bands of so many rows, top first, so that a large picture is never whole in memory.
-    static void Decode(Sprite sprite, int bandRows, const std::function<void(Bitmap&&)>& take);
     /// What `Sprite::Preload` has asked for since the last call.
     static std::vector<Sprite> TakePreloads();
+};
+
+/// Reads a sprite's pixels a band of so many rows at a time, top first, so that a large picture is never whole in
+/// memory and can be read over several frames.
+class SpriteReader {
+public:
+    SpriteReader(Sprite sprite, int bandRows);
+    ~SpriteReader();
+    SpriteReader(SpriteReader&&) noexcept;
+    SpriteReader& operator=(SpriteReader&&) noexcept;
+
+    /// The next band, or nothing after the last. Damage is an `AssetError`.
+    std::optional<Bitmap> Next();
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
 };

@@ -2,6 +2,7 @@
 
 #include "Engine/Graphics/Atlas.h"
 #include "Engine/Graphics/Camera.h"
+#include "Engine/Graphics/DrawList.h"
 #include "Engine/Graphics/SpriteTable.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Ui/Canvas.h"
@@ -10,6 +11,8 @@ namespace {
 
 /// How much a rehearsal may add to the atlas, in screenfuls.
 constexpr float RehearsalRoom = 3;
+/// The camera moves a small part of a screen in that time, and foresight sees a screen beyond each side.
+constexpr int FramesPerForesight = 8;
 
 bool IsCanvas(const Node& node) { return node.layout && node.Get<Canvas>(); }
 
@@ -24,8 +27,8 @@ Stage::Place Stage::Place::Of(const Node& child) const {
     return {toWorld * child.ToParent(), z + child.z, opacity * child.opacity};
 }
 
-Painter Stage::WorldPainter(DrawList* list, Vec2 screen) const {
-    return {atlas, list, ToScreen(camera->Position(), 2 * camera->size, screen), {{}, screen}};
+Painter Stage::WorldPainter(DrawList* list, Vec2 screen, Rect clip) const {
+    return {atlas, list, ToScreen(camera->Position(), 2 * camera->size, screen), clip};
 }
 
 Painter Stage::CanvasPainter(DrawList* list, Vec2 screen) const {
@@ -39,17 +42,30 @@ void Stage::Draw(DrawList& list, Vec2 screen) {
     if (camera) {
         std::ranges::stable_sort(world, {},
                                  [](const Item& item) { return std::pair(item.drawable->order, -item.place.z); });
-        Painter view = WorldPainter(&list, screen);
+        Painter view = WorldPainter(&list, screen, {{}, screen});
         for (const Sprite sprite : SpriteTable::TakePreloads()) view.Ready(sprite, 1 / PixelsPerUnit);
         for (const auto& [drawable, place] : world) {
             Painter painter = view.For(place.toWorld, place.opacity);
             drawable->Draw(painter);
         }
+        if (++framesSinceForesight == FramesPerForesight) Foresee(screen);
     }
     for (const auto& canvas : Canvas::All()) {
         const Node& root = *canvas->node;
         DrawInterface(root, {root.ToWorld(), 0, root.opacity}, CanvasPainter(&list, screen));
     }
+}
+
+void Stage::Foresee(Vec2 screen) {
+    framesSinceForesight = 0;
+    DrawList unsent;
+    const Painter view = WorldPainter(&unsent, screen, {screen * Vec2(-1, -0.5f), screen * Vec2(2, 1.5f)});
+    atlas.isForeseeing = true;
+    for (const auto& [drawable, place] : world) {
+        Painter painter = view.For(place.toWorld, place.opacity);
+        drawable->Draw(painter);
+    }
+    atlas.isForeseeing = false;
 }
 
 void Stage::GatherWorld(const Node& node, const Place& place) {
@@ -86,7 +102,7 @@ void Stage::Rehearse(Vec2 screen) {
     for (const auto& canvas : Canvas::All()) {
         RehearseBelow(*canvas->node, canvas->node->ToWorld(), CanvasPainter(nullptr, screen), screen, pixelLimit);
     }
-    const Painter painter = camera ? WorldPainter(nullptr, screen) : CanvasPainter(nullptr, screen);
+    const Painter painter = camera ? WorldPainter(nullptr, screen, {{}, screen}) : CanvasPainter(nullptr, screen);
     RehearseBelow(*Scene::Root(), {}, painter, screen, pixelLimit);
 }
 

@@ -27,9 +27,11 @@ private:
         Place place;
     };
 
-    Painter WorldPainter(DrawList* list, Vec2 screen) const;
+    Painter WorldPainter(DrawList* list, Vec2 screen, Rect clip) const;
     Painter CanvasPainter(DrawList* list, Vec2 screen) const;
     void GatherWorld(const Node& node, const Place& place);
+    /// Has the atlas make, over the next frames, what lies just out of view.
+    void Foresee(Vec2 screen);
     void DrawInterface(const Node& node, const Place& place, const Painter& outer);
     void RehearseBelow(const Node& node, const Transform& toWorld, Painter painter, Vec2 screen, size_t pixelLimit);
 
@@ -37,4 +39,5 @@ private:
     /// Of the frame being drawn.
     std::vector<Item> world;
     Ref<Camera> camera;
+    int framesSinceForesight = 0;
 };

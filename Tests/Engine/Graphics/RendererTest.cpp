@@ -1,6 +1,7 @@
 #include "Engine/Graphics/Renderer.h"
 
 #include "Engine/Core/Assets.h"
+#include "Engine/Graphics/Atlas.h"
 #include "Engine/Graphics/Camera.h"
 #include "Engine/Graphics/Landscape.h"
 #include "Engine/Graphics/OffscreenTarget.h"
@@ -131,6 +132,29 @@ TEST_F(RendererTest, SpritesLettersAndFillsShareOneDrawCall) {
     EXPECT_EQ(renderer.DrawCalls(), 1);
 }
 
+TEST_F(RendererTest, AForeseenPictureIsMadeABandAFrameWhileCatchingUpAndOnlyOnce) {
+    Atlas atlas(target.Target());
+    atlas.Clear(1024);
+    const Sprite splash("Start/splash");
+    const auto isMade = [&] {
+        atlas.isForeseeing = true;
+        const bool found = atlas.Find(splash, 0.5f).texture;
+        atlas.isForeseeing = false;
+        return found;
+    };
+    EXPECT_FALSE(isMade());
+    EXPECT_EQ(atlas.PixelCount(), 0u);
+
+    // A budget of a microsecond leaves room for one band at a time.
+    int frames = 0;
+    for (; frames < 100'000 && !isMade(); ++frames) atlas.CatchUp(1e-6);
+    EXPECT_GT(frames, 8);
+    EXPECT_LT(frames, 100'000);
+    const size_t made = atlas.PixelCount();
+    EXPECT_NE(atlas.Find(splash, 0.5f).texture, nullptr);
+    EXPECT_EQ(atlas.PixelCount(), made);
+}
+
 TEST(SpriteTest, KeepsItsUntrimmedSizeAndRefusesUnknownNames) {
     EXPECT_EQ(Sprite("Ui/Icons/coin").Size(), Vec2(100, 100));
     EXPECT_NE(Sprite::Painted("Cars/scrapper", 0), Sprite::Painted("Cars/scrapper", 9));
@@ -139,18 +163,16 @@ TEST(SpriteTest, KeepsItsUntrimmedSizeAndRefusesUnknownNames) {
     }
 }
 
-TEST(SpriteTest, UnpacksInBandsTheSamePixelsAsWhole) {
+TEST(SpriteTest, ReadsInBandsTheSamePixelsAsWhole) {
     const Sprite splash("Start/splash");
     const Bitmap whole = SpriteTable::Decode(splash);
     std::vector<uint32_t> bands;
-    int rows = 0;
-    SpriteTable::Decode(splash, 37, [&](Bitmap&& band) {
-        EXPECT_EQ(band.columns, whole.columns);
-        EXPECT_EQ(band.rows, std::min(37, whole.rows - rows));
-        rows += band.rows;
-        bands.insert(bands.end(), band.pixels.begin(), band.pixels.end());
-    });
-    EXPECT_EQ(rows, whole.rows);
+    SpriteReader reader(splash, 37);
+    while (const auto band = reader.Next()) {
+        EXPECT_EQ(band->columns, whole.columns);
+        EXPECT_EQ(band->rows, std::min(37, whole.rows - int(bands.size()) / whole.columns));
+        bands.insert(bands.end(), band->pixels.begin(), band->pixels.end());
+    }
     EXPECT_TRUE(bands == whole.pixels);
 }
 
