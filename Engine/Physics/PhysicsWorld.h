@@ -35,7 +35,7 @@ public:
     /// The far end of joints to the world.
     b2Body* ground;
 
-    b2DynamicTree triggerTree;
+    TriggerTree triggers;
 
     /// The simulated ones, parents first once `SortBodies` has run.
     std::vector<Body*> bodies;
