@@ -58,6 +58,8 @@ private:
     void RefreshColliders();
     void SortBodies();
     void SearchOverlaps(Collider& collider);
+    /// Along the fixtures and their children, each once.
+    std::vector<Collider*> FindOverlaps(const Collider& collider, bool followsWholeTree);
 
     /// Bit m of entry n: layers n and m do not meet.
     std::array<uint32_t, 32> ignoredLayers{};

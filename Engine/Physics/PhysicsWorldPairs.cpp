@@ -79,7 +79,7 @@ bool PhysicsWorld::OverlapsCircle(Vec2 centre, float radius, uint32_t layerMask)
     };
     const b2AABB bounds = piece.Bounds();
     ForEachNear(box.GetContactManager().m_broadPhase, bounds, visit);
-    if (triggers.IsAnyNear(bounds, layerMask)) ForEachNear(triggers.All(), bounds, visit);
+    triggers.ForEachNear(bounds, layerMask, visit);
     return isFound;
 }
 
@@ -90,6 +90,15 @@ b2Transform PhysicsWorld::PlaceOf(const b2Fixture& fixture) {
 
 void PhysicsWorld::SearchOverlaps(Collider& collider) {
     collider.awaitsSearch = false;
+    // Overlaps that go on may be found in any order, but where two or more begin, they begin in the order of the
+    // triggers' whole tree.
+    std::vector<Collider*> overlapped = FindOverlaps(collider, false);
+    const auto isNew = [&](Collider* other) { return !std::ranges::count(collider.touched, other); };
+    if (std::ranges::count_if(overlapped, isNew) > 1) overlapped = FindOverlaps(collider, true);
+    touches.SetOverlaps(collider, overlapped);
+}
+
+std::vector<Collider*> PhysicsWorld::FindOverlaps(const Collider& collider, bool followsWholeTree) {
     std::vector<Collider*> overlapped;
     for (b2Fixture* fixture : collider.fixtures) {
         for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
@@ -108,11 +117,12 @@ void PhysicsWorld::SearchOverlaps(Collider& collider) {
             // A moving solid looks for triggers only.
             if (collider.IsTrigger() || !collider.IsDynamic())
                 ForEachNear(box.GetContactManager().m_broadPhase, bounds, visit);
-            // Where no trigger that it meets is near, the walk through all of them would find nothing. Where one is,
-            // the walk goes as always, so that overlaps begin in the same order.
-            if (triggers.IsAnyNear(bounds, ~ignoredLayers.at(collider.Layer())))
+            if (followsWholeTree) {
                 ForEachNear(triggers.All(), bounds, visit);
+            } else {
+                triggers.ForEachNear(bounds, ~ignoredLayers.at(collider.Layer()), visit);
+            }
         }
     }
-    touches.SetOverlaps(collider, overlapped);
+    return overlapped;
 }

@@ -27,24 +27,6 @@ void TriggerTree::Remove(const TriggerPiece& piece) {
 
 void TriggerTree::File(TriggerPiece& piece, int layer) {
     piece.layer = layer;
-    piece.layerProxy = byLayer.at(layer).CreateProxy(all.GetFatAABB(piece.proxy.proxyId), nullptr);
+    piece.layerProxy = byLayer.at(layer).CreateProxy(all.GetFatAABB(piece.proxy.proxyId), &piece.proxy);
     ++counts.at(layer);
-}
-
-bool TriggerTree::IsAnyNear(const b2AABB& bounds, uint32_t layers) const {
-    struct Search {
-        bool isFound = false;
-
-        bool QueryCallback(int) {
-            isFound = true;
-            return false;
-        }
-    };
-    for (int layer = 0; layer < int(byLayer.size()); ++layer) {
-        if (!(layers >> layer & 1) || counts[layer] == 0) continue;
-        Search search;
-        byLayer[layer].Query(&search, bounds);
-        if (search.isFound) return true;
-    }
-    return false;
 }
