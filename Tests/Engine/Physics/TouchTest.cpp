@@ -104,6 +104,18 @@ TEST_F(TouchTest, ATriggerThatChangesLayerIsFoundOnItsNewOne) {
     EXPECT_EQ(zone.log->text, "(ball)ball");
 }
 
+TEST_F(TouchTest, TriggersEnteredTogetherEachBeginAndEndOnce) {
+    const Thing first = Add("first", {0, 0.6f}, {}, Trigger), second = Add("second", {0, -0.6f}, {}, Trigger);
+    const Thing ball = Add("ball", {-3, 0});
+    ball.body->SetGravityScale(0);
+    ball.body->SetVelocity({2, 0});
+    Wait(1.5f);
+    EXPECT_EQ(ball.log->text, "(first(second");
+    ball.node->SetActive(false);
+    NextFrame();
+    EXPECT_EQ(first.log->text + second.log->text, "(ball)ball(ball)ball");
+}
+
 TEST_F(TouchTest, CallbacksMayChangeTheWorldAndFail) {
     const Thing pickup = Add("pickup", {}, Kinematic, Trigger);
     const Thing first = Add("first", {-0.6f, 0}), second = Add("second", {0.6f, 0});
