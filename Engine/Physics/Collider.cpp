@@ -76,7 +76,7 @@ void Collider::Refresh() {
     if (IsTrigger()) {
         for (b2Fixture* fixture : fixtures) {
             for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
-                triggerPieces.push_back({.fixture = fixture, .childIndex = child, .proxyId = -1});
+                triggerPieces.push_back({.proxy = {.fixture = fixture, .childIndex = child, .proxyId = -1}});
             }
         }
         PlaceTriggerPieces();
@@ -89,23 +89,23 @@ void Collider::Refresh() {
 }
 
 void Collider::PlaceTriggerPieces() {
-    b2DynamicTree& tree = PhysicsWorld::Current().triggerTree;
+    TriggerTree& tree = PhysicsWorld::Current().triggers;
     const b2Transform place = PhysicsWorld::PlaceOf(*fixtures.front());
-    for (b2FixtureProxy& piece : triggerPieces) {
+    for (TriggerPiece& piece : triggerPieces) {
         b2AABB bounds;
-        piece.fixture->GetShape()->ComputeAABB(&bounds, place, piece.childIndex);
-        if (piece.proxyId < 0) {
-            piece.aabb = bounds;
-            piece.proxyId = tree.CreateProxy(bounds, &piece);
+        piece.proxy.fixture->GetShape()->ComputeAABB(&bounds, place, piece.proxy.childIndex);
+        if (piece.proxy.proxyId < 0) {
+            piece.proxy.aabb = bounds;
+            tree.Add(piece, Layer());
         } else {
-            tree.MoveProxy(piece.proxyId, bounds, bounds.GetCenter() - std::exchange(piece.aabb, bounds).GetCenter());
+            tree.Move(piece, bounds);
         }
     }
 }
 
 void Collider::RemoveFixtures() {
     PhysicsWorld& world = PhysicsWorld::Current();
-    for (const b2FixtureProxy& piece : std::exchange(triggerPieces, {})) world.triggerTree.DestroyProxy(piece.proxyId);
+    for (const TriggerPiece& piece : std::exchange(triggerPieces, {})) world.triggers.Remove(piece);
     for (b2Fixture* fixture : std::exchange(fixtures, {})) fixture->GetBody()->DestroyFixture(fixture);
     for (b2Body* stand : std::exchange(stands, {})) world.box.DestroyBody(stand);
     if (!owner) return;
@@ -120,7 +120,10 @@ void Collider::Leave() {
 
 void Collider::Refilter() {
     MarkForSearch();
-    if (IsTrigger()) return;
+    if (IsTrigger()) {
+        for (TriggerPiece& piece : triggerPieces) PhysicsWorld::Current().triggers.SetLayer(piece, Layer());
+        return;
+    }
     for (b2Fixture* fixture : fixtures) {
         fixture->Refilter();
         fixture->GetBody()->SetAwake(true);

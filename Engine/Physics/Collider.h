@@ -3,9 +3,7 @@
 #include <variant>
 
 #include "Engine/Physics/Body.h"
-
-class b2Fixture;
-struct b2FixtureProxy;
+#include "Engine/Physics/TriggerTree.h"
 
 // Shapes lie in the space of the collider's node.
 struct CircleShape {
@@ -93,7 +91,7 @@ private:
     /// pair that it finds, and a track's ground would otherwise hold hundreds. A trigger's stand is switched off, so
     /// that Box2D leaves it alone, and its pieces are in the world's tree of triggers.
     std::vector<b2Body*> stands;
-    std::vector<b2FixtureProxy> triggerPieces;
+    std::vector<TriggerPiece> triggerPieces;
     /// From the node's space to the owner's, as the fixtures were made.
     Transform placement;
     std::vector<Collider*> touched;

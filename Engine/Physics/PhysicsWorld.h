@@ -35,7 +35,7 @@ public:
     /// The far end of joints to the world.
     b2Body* ground;
 
-    b2DynamicTree triggerTree;
+    TriggerTree triggers;
 
     /// The simulated ones, parents first once `SortBodies` has run.
     std::vector<Body*> bodies;
@@ -58,6 +58,8 @@ private:
     void RefreshColliders();
     void SortBodies();
     void SearchOverlaps(Collider& collider);
+    /// Along the fixtures and their children, each once.
+    std::vector<Collider*> FindOverlaps(const Collider& collider, bool followsWholeTree);
 
     /// Bit m of entry n: layers n and m do not meet.
     std::array<uint32_t, 32> ignoredLayers{};

@@ -8,6 +8,12 @@ struct Piece {
     int child;
     b2Transform place;
 
+    b2AABB Bounds() const {
+        b2AABB bounds;
+        shape->ComputeAABB(&bounds, place, child);
+        return bounds;
+    }
+
     bool Overlaps(const b2FixtureProxy& other) const {
         return b2TestOverlap(shape, child, other.fixture->GetShape(), other.childIndex, place,
                              PhysicsWorld::PlaceOf(*other.fixture));
@@ -17,7 +23,7 @@ struct Piece {
 /// Unlike `b2World::QueryAABB`, this tells which edge of a chain is near. The tree is Box2D's broad phase, or the
 /// triggers' tree.
 template <class Tree, class Visit>
-void ForEachNear(const Tree& tree, const Piece& piece, Visit visit) {
+void ForEachNear(const Tree& tree, const b2AABB& bounds, Visit visit) {
     struct Query {
         const Tree& tree;
         Visit& visit;
@@ -27,8 +33,6 @@ void ForEachNear(const Tree& tree, const Piece& piece, Visit visit) {
             return true;
         }
     } query{tree, visit};
-    b2AABB bounds;
-    piece.shape->ComputeAABB(&bounds, piece.place, piece.child);
     tree.Query(&query, bounds);
 }
 
@@ -73,8 +77,9 @@ bool PhysicsWorld::OverlapsCircle(Vec2 centre, float radius, uint32_t layerMask)
     const auto visit = [&](const b2FixtureProxy& near) {
         isFound = isFound || ((layerMask >> Collider::Of(near.fixture).Layer() & 1) && piece.Overlaps(near));
     };
-    ForEachNear(box.GetContactManager().m_broadPhase, piece, visit);
-    ForEachNear(triggerTree, piece, visit);
+    const b2AABB bounds = piece.Bounds();
+    ForEachNear(box.GetContactManager().m_broadPhase, bounds, visit);
+    triggers.ForEachNear(bounds, layerMask, visit);
     return isFound;
 }
 
@@ -85,6 +90,15 @@ b2Transform PhysicsWorld::PlaceOf(const b2Fixture& fixture) {
 
 void PhysicsWorld::SearchOverlaps(Collider& collider) {
     collider.awaitsSearch = false;
+    // Overlaps that go on may be found in any order, but where two or more begin, they begin in the order of the
+    // triggers' whole tree.
+    std::vector<Collider*> overlapped = FindOverlaps(collider, false);
+    const auto isNew = [&](Collider* other) { return !std::ranges::count(collider.touched, other); };
+    if (std::ranges::count_if(overlapped, isNew) > 1) overlapped = FindOverlaps(collider, true);
+    touches.SetOverlaps(collider, overlapped);
+}
+
+std::vector<Collider*> PhysicsWorld::FindOverlaps(const Collider& collider, bool followsWholeTree) {
     std::vector<Collider*> overlapped;
     for (b2Fixture* fixture : collider.fixtures) {
         for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
@@ -99,11 +113,16 @@ void PhysicsWorld::SearchOverlaps(Collider& collider) {
                     other.owner->simulated->SetAwake(true);
                 }
             };
+            const b2AABB bounds = piece.Bounds();
             // A moving solid looks for triggers only.
             if (collider.IsTrigger() || !collider.IsDynamic())
-                ForEachNear(box.GetContactManager().m_broadPhase, piece, visit);
-            ForEachNear(triggerTree, piece, visit);
+                ForEachNear(box.GetContactManager().m_broadPhase, bounds, visit);
+            if (followsWholeTree) {
+                ForEachNear(triggers.All(), bounds, visit);
+            } else {
+                triggers.ForEachNear(bounds, ~ignoredLayers.at(collider.Layer()), visit);
+            }
         }
     }
-    touches.SetOverlaps(collider, overlapped);
+    return overlapped;
 }

@@ -33,16 +33,19 @@ void Node::SetParent(Ref<Node> newParent) {
     (newParent ? *newParent : *Scene::Root()).Adopt(LeaveParent());
     Settle(worldPosition, worldAngle);
     if (const Vec2 inherited = parent->Scale(); inherited.x != 0 && inherited.y != 0) scale = worldScale / inherited;
+    ForgetWorld();
     Tell(&Component::OnReparented);
     UpdateLiveness();
 }
 
 void Node::Adopt(std::unique_ptr<Node> child) {
     child->parent = this;
+    child->ForgetWorld();
     children.push_back(std::move(child));
 }
 
 std::unique_ptr<Node> Node::LeaveParent() {
+    ForgetWorld();
     auto& siblings = std::exchange(parent, nullptr)->children;
     const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
     std::unique_ptr<Node> self = std::move(*place);
@@ -105,15 +108,21 @@ void Node::Visit(Hidden hidden, const std::function<void(Node&)>& visit) {
 }
 
 void Node::SetLocalPosition(Vec2 value) {
-    if (std::exchange(position, value) != value) Tell(&Component::OnMoved);
+    if (std::exchange(position, value) == value) return;
+    ForgetWorld();
+    Tell(&Component::OnMoved);
 }
 
 void Node::SetLocalAngle(float degrees) {
-    if (std::exchange(angle, degrees) != degrees) Tell(&Component::OnMoved);
+    if (std::exchange(angle, degrees) == degrees) return;
+    ForgetWorld();
+    Tell(&Component::OnMoved);
 }
 
 void Node::SetLocalScale(Vec2 value) {
-    if (std::exchange(scale, value) != value) Tell(&Component::OnScaled);
+    if (std::exchange(scale, value) == value) return;
+    ForgetWorld();
+    Tell(&Component::OnScaled);
 }
 
 float Node::Angle() const {
@@ -131,6 +140,7 @@ void Node::SetAngle(float degrees) { SetLocalAngle(parent ? degrees - parent->An
 void Node::Settle(Vec2 worldPosition, float worldAngle) {
     position = FromWorld(worldPosition);
     angle = parent ? worldAngle - parent->Angle() : worldAngle;
+    ForgetWorld();
 }
 
 Vec2 Node::FromWorld(Vec2 worldPosition) const {
@@ -144,7 +154,25 @@ Vec2 Node::AnchorPoint() const {
 
 Transform Node::ToParent() const { return Transform::Of(AnchorPoint() + position, angle, scale); }
 
-Transform Node::ToWorld() const { return parent ? parent->ToWorld() * ToParent() : ToParent(); }
+Transform Node::ToWorld() const {
+    for (const Node* each = this; each; each = each->parent) {
+        if (each->layout) return parent ? parent->ToWorld() * ToParent() : ToParent();
+    }
+    return PlainWorld();
+}
+
+const Transform& Node::PlainWorld() const {
+    if (!isWorldKnown) {
+        world = parent ? parent->PlainWorld() * ToParent() : ToParent();
+        isWorldKnown = true;
+    }
+    return world;
+}
+
+void Node::ForgetWorld() {
+    if (!std::exchange(isWorldKnown, false)) return;
+    for (const auto& child : children) child->ForgetWorld();
+}
 
 Rect Node::Box() const {
     if (!layout) return {};

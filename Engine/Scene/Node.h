@@ -140,6 +140,10 @@ private:
     void Tell(void (Component::*news)());
     void UpdateLiveness();
     void SpreadLiveness(bool isParentLive, std::vector<Ref<Component>>& changed);
+    /// `ToWorld` where no layout lies at or above the node.
+    const Transform& PlainWorld() const;
+    /// After a change of place, scale or parent.
+    void ForgetWorld();
 
     Node* parent = nullptr;
     std::vector<std::unique_ptr<Node>> children;
@@ -148,6 +152,10 @@ private:
     Vec2 position{0}, scale{1};
     float angle = 0;
     int layer = 0;
+    /// Kept only where no layout lies at or above: a layout may change unseen, but places, scales and parents are
+    /// set here. Once it is known, so is the parent's.
+    mutable Transform world;
+    mutable bool isWorldKnown = false;
     bool active = true, live = false;
     /// Keeps the node asleep while it is being built.
     bool isDormant = false;

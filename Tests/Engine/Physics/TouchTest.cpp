@@ -90,6 +90,32 @@ TEST_F(TouchTest, AnOverlapBeginsWhenItIsAllowedAgain) {
     EXPECT_FALSE(Physics::OverlapsCircle({}, 3, 1u << 4));
 }
 
+TEST_F(TouchTest, ATriggerThatChangesLayerIsFoundOnItsNewOne) {
+    const Thing zone = Add("zone", {}, {}, Trigger), ball = Add("ball", {-3, 0});
+    zone.node->SetLayer(21);
+    Physics::IgnoreLayers(21, 0, true);
+    ball.body->SetGravityScale(0);
+    ball.body->SetVelocity({2, 0});
+    Wait(0.2f);
+    zone.node->SetLayer(22);
+    EXPECT_TRUE(Physics::OverlapsCircle({}, 1, 1u << 22));
+    EXPECT_FALSE(Physics::OverlapsCircle({}, 1, 1u << 21));
+    Wait(2);
+    EXPECT_EQ(zone.log->text, "(ball)ball");
+}
+
+TEST_F(TouchTest, TriggersEnteredTogetherEachBeginAndEndOnce) {
+    const Thing first = Add("first", {0, 0.6f}, {}, Trigger), second = Add("second", {0, -0.6f}, {}, Trigger);
+    const Thing ball = Add("ball", {-3, 0});
+    ball.body->SetGravityScale(0);
+    ball.body->SetVelocity({2, 0});
+    Wait(1.5f);
+    EXPECT_EQ(ball.log->text, "(first(second");
+    ball.node->SetActive(false);
+    NextFrame();
+    EXPECT_EQ(first.log->text + second.log->text, "(ball)ball(ball)ball");
+}
+
 TEST_F(TouchTest, CallbacksMayChangeTheWorldAndFail) {
     const Thing pickup = Add("pickup", {}, Kinematic, Trigger);
     const Thing first = Add("first", {-0.6f, 0}), second = Add("second", {0.6f, 0});
