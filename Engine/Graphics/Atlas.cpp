@@ -109,12 +109,14 @@ Atlas::Making Atlas::Begin(int key) {
     const int halvings = key % (MostHalvings + 1);
     int columns = entry.columns, rows = entry.rows;
     for (int step = 0; step < halvings; ++step) columns = (columns + 1) / 2, rows = (rows + 1) / 2;
-    return {key, Reserve(columns, rows, entry.isTile), SpriteReader(sprite, RowsPerUpload << halvings)};
+    return {key, Reserve(columns, rows, entry.isTile), SpriteReader(sprite, RowsPerUpload << halvings), {}};
 }
 
 bool Atlas::Continue(Making& sprite) {
-    if (std::optional<Bitmap> band = sprite.reader.Next()) {
-        for (int step = 0; step < sprite.key % (MostHalvings + 1); ++step) band = band->Halved();
+    if (sprite.reader.Next(sprite.band)) {
+        Bitmap halved;
+        const Bitmap* band = &sprite.band;
+        for (int step = 0; step < sprite.key % (MostHalvings + 1); ++step) band = &(halved = band->Halved());
         Fill(sprite.filling, *band);
         return true;
     }

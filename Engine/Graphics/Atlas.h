@@ -76,6 +76,7 @@ private:
         int key;
         Filling filling;
         SpriteReader reader;
+        Bitmap band;
     };
 
     Region& MakeSprite(int key);

@@ -114,11 +114,13 @@ SpriteReader::~SpriteReader() = default;
 SpriteReader::SpriteReader(SpriteReader&&) noexcept = default;
 SpriteReader& SpriteReader::operator=(SpriteReader&&) noexcept = default;
 
-std::optional<Bitmap> SpriteReader::Next() {
+bool SpriteReader::Next(Bitmap& band) {
     State& read = *state;
     const PackEntry& entry = read.record.entry;
-    if (read.rowsRead == entry.rows) return {};
-    Bitmap band(entry.columns, std::min(read.bandRows, entry.rows - read.rowsRead));
+    if (read.rowsRead == entry.rows) return false;
+    band.columns = entry.columns;
+    band.rows = std::min(read.bandRows, entry.rows - read.rowsRead);
+    band.pixels.resize(size_t(band.columns) * size_t(band.rows));
     ZSTD_outBuffer output{band.pixels.data(), band.pixels.size() * sizeof(uint32_t), 0};
     while (output.pos < output.size) read.Unpack(output);
     read.rowsRead += band.rows;
@@ -128,10 +130,14 @@ std::optional<Bitmap> SpriteReader::Next() {
         while (read.left != 0) read.Unpack(beyond);
         if (read.unread != 0 || read.input.pos != read.input.size) throw read.Damaged();
     }
-    return band;
+    return true;
 }
 
-Bitmap SpriteTable::Decode(Sprite sprite) { return SpriteReader(sprite, Entry(sprite).rows).Next().value_or(Bitmap()); }
+Bitmap SpriteTable::Decode(Sprite sprite) {
+    Bitmap whole;
+    SpriteReader(sprite, Entry(sprite).rows).Next(whole);
+    return whole;
+}
 
 std::vector<Sprite> SpriteTable::TakePreloads() {
     std::vector<Sprite> sprites;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "Engine/Graphics/Bitmap.h"
 #include "Engine/Graphics/Sprite.h"
@@ -31,8 +30,8 @@ public:
     SpriteReader(SpriteReader&&) noexcept;
     SpriteReader& operator=(SpriteReader&&) noexcept;
 
-    /// The next band, or nothing after the last. Damage is an `AssetError`.
-    std::optional<Bitmap> Next();
+    /// Into `band`, whose room is used again; false after the last. Damage is an `AssetError`.
+    bool Next(Bitmap& band);
 
 private:
     struct State;

@@ -168,10 +168,10 @@ TEST(SpriteTest, ReadsInBandsTheSamePixelsAsWhole) {
     const Bitmap whole = SpriteTable::Decode(splash);
     std::vector<uint32_t> bands;
     SpriteReader reader(splash, 37);
-    while (const auto band = reader.Next()) {
-        EXPECT_EQ(band->columns, whole.columns);
-        EXPECT_EQ(band->rows, std::min(37, whole.rows - int(bands.size()) / whole.columns));
-        bands.insert(bands.end(), band->pixels.begin(), band->pixels.end());
+    for (Bitmap band; reader.Next(band);) {
+        EXPECT_EQ(band.columns, whole.columns);
+        EXPECT_EQ(band.rows, std::min(37, whole.rows - int(bands.size()) / whole.columns));
+        bands.insert(bands.end(), band.pixels.begin(), band.pixels.end());
     }
     EXPECT_TRUE(bands == whole.pixels);
 }
