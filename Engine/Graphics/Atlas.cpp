@@ -18,7 +18,8 @@ constexpr float LetterOversampling = 1.3f;
 constexpr float SmallestLetterStep = 8, LargestLetterStep = 16;
 /// A picture larger than this share of a page stays off the pages.
 constexpr int PageShare = 40;
-/// Pictures are unpacked and sent a band at a time: a whole backdrop would take megabytes more at once.
+/// Pictures are unpacked and sent a band at a time: a whole backdrop would take megabytes more at once. The bands
+/// use the same room again, since handing it back to the system and faulting it in anew took longer than unpacking.
 constexpr int RowsPerUpload = 64;
 
 const Region Unmade;
@@ -109,14 +110,17 @@ Atlas::Making Atlas::Begin(int key) {
     const int halvings = key % (MostHalvings + 1);
     int columns = entry.columns, rows = entry.rows;
     for (int step = 0; step < halvings; ++step) columns = (columns + 1) / 2, rows = (rows + 1) / 2;
-    return {key, Reserve(columns, rows, entry.isTile), SpriteReader(sprite, RowsPerUpload << halvings), {}};
+    return {key, Reserve(columns, rows, entry.isTile), SpriteReader(sprite, RowsPerUpload << halvings), {}, {}};
 }
 
 bool Atlas::Continue(Making& sprite) {
     if (sprite.reader.Next(sprite.band)) {
-        Bitmap halved;
         const Bitmap* band = &sprite.band;
-        for (int step = 0; step < sprite.key % (MostHalvings + 1); ++step) band = &(halved = band->Halved());
+        for (int step = 0; step < sprite.key % (MostHalvings + 1); ++step) {
+            Bitmap& half = sprite.halves[step % 2];
+            band->HalveInto(half);
+            band = &half;
+        }
         Fill(sprite.filling, *band);
         return true;
     }
@@ -166,7 +170,7 @@ Atlas::Filling Atlas::Reserve(int columns, int rows, bool isTile) {
 void Atlas::Fill(Filling& filling, const Bitmap& band) {
     // The border row above the picture comes with its first band, the one below with its last.
     const bool isFirst = filling.filledRows == 0, isLast = filling.filledRows + band.rows == filling.rows;
-    const Bitmap padded = band.Padded(filling.isTile, isFirst ? 0 : 1, band.rows + isFirst + isLast);
+    band.PadInto(padded, filling.isTile, isFirst ? 0 : 1, band.rows + isFirst + isLast);
     const auto& [texture, size, corner, isAlone] = filling.place;
     OpenGl::Upload(target, texture, corner.x, corner.y + (isFirst ? 0 : filling.filledRows + 1), padded);
     filling.filledRows += band.rows;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <set>
 #include <unordered_map>
@@ -77,6 +78,7 @@ private:
         Filling filling;
         SpriteReader reader;
         Bitmap band;
+        std::array<Bitmap, 2> halves;
     };
 
     Region& MakeSprite(int key);
@@ -102,6 +104,8 @@ private:
     std::set<int> lateSprites;
     std::set<uint64_t> lateLetters;
     std::optional<Making> making;
+    /// The band on its way, with its border.
+    Bitmap padded;
     Region whitePixel;
     int pageSide = 0;
     size_t pixelCount = 0;

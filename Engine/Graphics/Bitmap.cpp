@@ -17,7 +17,13 @@ uint32_t Mean(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
 }  // namespace
 
 Bitmap Bitmap::Halved() const {
-    Bitmap half((columns + 1) / 2, (rows + 1) / 2);
+    Bitmap half;
+    HalveInto(half);
+    return half;
+}
+
+void Bitmap::HalveInto(Bitmap& half) const {
+    half.Resize((columns + 1) / 2, (rows + 1) / 2);
     for (int y = 0; y < half.rows; ++y) {
         const uint32_t *upper = Row(2 * y), *lower = Row(std::min(2 * y + 1, rows - 1));
         uint32_t* row = half.Row(y);
@@ -26,11 +32,10 @@ Bitmap Bitmap::Halved() const {
             row[x] = Mean(upper[left], upper[right], lower[left], lower[right]);
         }
     }
-    return half;
 }
 
-Bitmap Bitmap::Padded(bool isTile, int firstRow, int rowCount) const {
-    Bitmap padded(columns + 2, rowCount);
+void Bitmap::PadInto(Bitmap& padded, bool isTile, int firstRow, int rowCount) const {
+    padded.Resize(columns + 2, rowCount);
     for (int y = 0; y < padded.rows; ++y) {
         const uint32_t* source = Row(std::clamp(firstRow + y - 1, 0, rows - 1));
         uint32_t* row = padded.Row(y);
@@ -38,5 +43,10 @@ Bitmap Bitmap::Padded(bool isTile, int firstRow, int rowCount) const {
         row[0] = source[isTile ? columns - 1 : 0];
         row[columns + 1] = source[isTile ? 0 : columns - 1];
     }
-    return padded;
+}
+
+void Bitmap::Resize(int newColumns, int newRows) {
+    columns = newColumns;
+    rows = newRows;
+    pixels.resize(size_t(columns) * size_t(rows));
 }

@@ -14,7 +14,11 @@ struct Bitmap {
     uint32_t* Row(int y) { return pixels.data() + y * columns; }
     const uint32_t* Row(int y) const { return pixels.data() + y * columns; }
     Bitmap Halved() const;
+    /// The same, into a bitmap whose room is used again.
+    void HalveInto(Bitmap& half) const;
     /// With a border of one pixel that repeats the edge or, left and right of a tile, the opposite edge.
     /// Only so many rows of that picture are made.
-    Bitmap Padded(bool isTile, int firstRow, int rowCount) const;
+    void PadInto(Bitmap& padded, bool isTile, int firstRow, int rowCount) const;
+    /// Keeps the room that it has, where the new size fits.
+    void Resize(int newColumns, int newRows);
 };

@@ -36,9 +36,6 @@ struct Renderer::Parts {
 Renderer::Renderer(SDL_Renderer* target) : target(target), parts(new Parts{Atlas(target)}) {
     // Or the pictures of scenes gone by leave holes in the heap that the next ones do not fit.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
-    // Pictures are unpacked through bands that come and go at the top of the heap: handing that back to the system
-    // at every band, and faulting it in again, took longer than the unpacking.
-    mallopt(M_TRIM_THRESHOLD, 4 << 20);
 }
 
 Renderer::~Renderer() = default;

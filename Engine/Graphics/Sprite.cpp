@@ -118,9 +118,7 @@ bool SpriteReader::Next(Bitmap& band) {
     State& read = *state;
     const PackEntry& entry = read.record.entry;
     if (read.rowsRead == entry.rows) return false;
-    band.columns = entry.columns;
-    band.rows = std::min(read.bandRows, entry.rows - read.rowsRead);
-    band.pixels.resize(size_t(band.columns) * size_t(band.rows));
+    band.Resize(entry.columns, std::min(read.bandRows, entry.rows - read.rowsRead));
     ZSTD_outBuffer output{band.pixels.data(), band.pixels.size() * sizeof(uint32_t), 0};
     while (output.pos < output.size) read.Unpack(output);
     read.rowsRead += band.rows;
