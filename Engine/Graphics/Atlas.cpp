@@ -110,23 +110,28 @@ Atlas::Making Atlas::Begin(int key) {
     const int halvings = key % (MostHalvings + 1);
     int columns = entry.columns, rows = entry.rows;
     for (int step = 0; step < halvings; ++step) columns = (columns + 1) / 2, rows = (rows + 1) / 2;
-    return {key, Reserve(columns, rows, entry.isTile), SpriteReader(sprite, RowsPerUpload << halvings), {}, {}};
+    return {key,
+            halvings,
+            bool(entry.isOpaque),
+            Reserve(columns, rows, entry.isTile),
+            SpriteReader(sprite, RowsPerUpload << halvings),
+            {},
+            {}};
 }
 
 bool Atlas::Continue(Making& sprite) {
-    if (sprite.reader.Next(sprite.band)) {
-        const Bitmap* band = &sprite.band;
-        for (int step = 0; step < sprite.key % (MostHalvings + 1); ++step) {
-            Bitmap& half = sprite.halves[step % 2];
-            band->HalveInto(half);
-            band = &half;
-        }
-        Fill(sprite.filling, *band);
-        return true;
+    if (!sprite.reader.Next(sprite.band)) {
+        sprites[sprite.key] = RegionOf(sprite.filling, sprite.isOpaque);
+        return false;
     }
-    sprites[sprite.key] =
-        RegionOf(sprite.filling, SpriteTable::Entry(SpriteTable::At(sprite.key / (MostHalvings + 1))).isOpaque);
-    return false;
+    const Bitmap* band = &sprite.band;
+    for (int step = 0; step < sprite.halvings; ++step) {
+        Bitmap& half = sprite.halves[step % 2];
+        band->HalveInto(half);
+        band = &half;
+    }
+    Fill(sprite.filling, *band);
+    return true;
 }
 
 Atlas::Letter& Atlas::MakeLetter(uint64_t key) {

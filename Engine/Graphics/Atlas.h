@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -74,7 +75,8 @@ private:
 
     /// A sprite on its way onto a texture, maybe over several frames.
     struct Making {
-        int key;
+        int key, halvings;
+        bool isOpaque;
         Filling filling;
         SpriteReader reader;
         Bitmap band;
@@ -100,7 +102,7 @@ private:
     std::vector<Page> pages;
     std::unordered_map<int, Region> sprites;
     std::unordered_map<uint64_t, Letter> letters;
-    /// The keys of what was borrowed for.
+    /// The keys of what was borrowed for, or foreseen.
     std::set<int> lateSprites;
     std::set<uint64_t> lateLetters;
     std::optional<Making> making;

@@ -44,10 +44,7 @@ void Stage::Draw(DrawList& list, Vec2 screen) {
                                  [](const Item& item) { return std::pair(item.drawable->order, -item.place.z); });
         Painter view = WorldPainter(&list, screen, {{}, screen});
         for (const Sprite sprite : SpriteTable::TakePreloads()) view.Ready(sprite, 1 / PixelsPerUnit);
-        for (const auto& [drawable, place] : world) {
-            Painter painter = view.For(place.toWorld, place.opacity);
-            drawable->Draw(painter);
-        }
+        PaintWorld(view);
         if (++framesSinceForesight == FramesPerForesight) Foresee(screen);
     }
     for (const auto& canvas : Canvas::All()) {
@@ -61,11 +58,15 @@ void Stage::Foresee(Vec2 screen) {
     DrawList unsent;
     const Painter view = WorldPainter(&unsent, screen, {screen * Vec2(-1, -0.5f), screen * Vec2(2, 1.5f)});
     atlas.isForeseeing = true;
+    PaintWorld(view);
+    atlas.isForeseeing = false;
+}
+
+void Stage::PaintWorld(const Painter& view) const {
     for (const auto& [drawable, place] : world) {
         Painter painter = view.For(place.toWorld, place.opacity);
         drawable->Draw(painter);
     }
-    atlas.isForeseeing = false;
 }
 
 void Stage::GatherWorld(const Node& node, const Place& place) {

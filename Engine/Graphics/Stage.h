@@ -32,6 +32,8 @@ private:
     void GatherWorld(const Node& node, const Place& place);
     /// Has the atlas make, over the next frames, what lies just out of view.
     void Foresee(Vec2 screen);
+    /// What this frame gathered, from the back to the front.
+    void PaintWorld(const Painter& view) const;
     void DrawInterface(const Node& node, const Place& place, const Painter& outer);
     void RehearseBelow(const Node& node, const Transform& toWorld, Painter painter, Vec2 screen, size_t pixelLimit);
 
