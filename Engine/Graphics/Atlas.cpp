@@ -159,6 +159,7 @@ void Atlas::Clear(int newPageSide) {
         fresh.pages = {{page, PagePlan(pageSide)}};
     }
     *this = std::move(fresh);
+    OpenGl::LetGo(target);
 }
 
 Region Atlas::Store(const Bitmap& bitmap, bool isOpaque) {

@@ -54,3 +54,17 @@ void OpenGl::Upload(SDL_Renderer* target, SDL_Texture* texture, int x, int y, co
 void OpenGl::EndPass(SDL_Renderer* target) {
     if (IsUsedBy(target) && SDL_RenderFlush(target) == 0) Find<decltype(glFlush)>("glFlush")();
 }
+
+void OpenGl::LetGo(SDL_Renderer* target) {
+    // Software OpenGL keeps a texture that a queued frame drew from until it takes that frame's place in its queue
+    // for a new one, which here was a whole scene's pictures later. A few unseen passes bring that about at once.
+    constexpr int QueuedFrames = 4;
+    if (!IsUsedBy(target)) return;
+    const SDL_Rect pixel{0, 0, 1, 1};
+    SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(target, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
+    for (int pass = 0; pass < QueuedFrames; ++pass) {
+        SDL_RenderFillRect(target, &pixel);
+        EndPass(target);
+    }
+}

@@ -14,5 +14,7 @@ SDL_Texture* NewTexture(SDL_Renderer* target, int columns, int rows);
 void Upload(SDL_Renderer* target, SDL_Texture* texture, int x, int y, const Bitmap& bitmap);
 /// Has what was sent so far drawn apart from what follows.
 void EndPass(SDL_Renderer* target);
+/// Has the driver let go of the textures destroyed so far, before the next ones take their room.
+void LetGo(SDL_Renderer* target);
 
 }  // namespace OpenGl
