@@ -46,7 +46,11 @@ void Renderer::Draw() {
     if (Scene::Root()) {
         const bool isNewScene = !scenes, startsAfresh = isNewScene || atlas.PixelCount() > pixelLimit;
         scenes = Scene::Root();
-        if (startsAfresh) atlas.Clear(PageSideFor(screen));
+        if (startsAfresh) {
+            atlas.Clear(PageSideFor(screen));
+            // The scene gone by leaves free pages all through the heap; the system may have them back (1 ms).
+            malloc_trim(0);
+        }
         if (!isNewScene) atlas.CatchUp(CatchUpSeconds);
         stage.Draw(list, screen);
         if (isNewScene) stage.Rehearse(screen);
