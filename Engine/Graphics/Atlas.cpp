@@ -16,7 +16,7 @@ constexpr float MostTexelsPerPixel = 1.85f;
 /// Letters come in sizes half an octave apart, a little finer than the screen: crisp wherever they fall on it.
 constexpr float LetterOversampling = 1.3f;
 constexpr float SmallestLetterStep = 8, LargestLetterStep = 16;
-/// A picture larger than this share of a page stays off the pages.
+/// A picture larger than this share of a page is not worth a further page.
 constexpr int PageShare = 40;
 /// Pictures are unpacked and sent a band at a time: a whole backdrop would take megabytes more at once. The bands
 /// use the same room again, since handing it back to the system and faulting it in anew took longer than unpacking.
@@ -113,7 +113,7 @@ Atlas::Making Atlas::Begin(int key) {
     return {key,
             halvings,
             bool(entry.isOpaque),
-            Reserve(columns, rows, entry.isTile),
+            Reserve(columns, rows, entry.isTile, entry.isOpaque),
             SpriteReader(sprite, RowsPerUpload << halvings),
             {},
             {}};
@@ -163,14 +163,14 @@ void Atlas::Clear(int newPageSide) {
 }
 
 Region Atlas::Store(const Bitmap& bitmap, bool isOpaque) {
-    Filling filling = Reserve(bitmap.columns, bitmap.rows, false);
+    Filling filling = Reserve(bitmap.columns, bitmap.rows, false, isOpaque);
     Fill(filling, bitmap);
     return RegionOf(filling, isOpaque);
 }
 
-Atlas::Filling Atlas::Reserve(int columns, int rows, bool isTile) {
+Atlas::Filling Atlas::Reserve(int columns, int rows, bool isTile, bool isOpaque) {
     pixelCount += size_t((columns + 2) * (rows + 2));
-    return {PlaceFor(columns + 2, rows + 2), columns, rows, isTile};
+    return {PlaceFor(columns + 2, rows + 2, isOpaque), columns, rows, isTile};
 }
 
 void Atlas::Fill(Filling& filling, const Bitmap& band) {
@@ -189,18 +189,22 @@ Region Atlas::RegionOf(const Filling& filling, bool isOpaque) {
     return {texture, {lowerLeft / size, upperRight / size}, isOpaque, isAlone};
 }
 
-Atlas::Place Atlas::PlaceFor(int columns, int rows) {
-    if (columns * rows > pageSide * pageSide / PageShare || std::max(columns, rows) > pageSide / 2) {
-        return {NewTexture(columns, rows), Vec2(columns, rows), {}, true};
-    }
+Atlas::Place Atlas::PlaceFor(int columns, int rows, bool isOpaque) {
+    const bool isLarge = columns * rows > pageSide * pageSide / PageShare;
+    const auto alone = [&]() -> Place { return {NewTexture(columns, rows), Vec2(columns, rows), {}, true}; };
+    // A large solid picture is drawn unblended from a texture of its own. A large clear one takes room that a page
+    // has spare, since the page is in memory whole anyway, but no page is made for it.
+    if (std::max(columns, rows) > pageSide / 2 || (isLarge && isOpaque)) return alone();
+    if (pages.empty()) pages.push_back({NewTexture(pageSide, pageSide), PagePlan(pageSide)});
     for (auto& [texture, plan] : pages) {
         if (const auto corner = plan.Take(columns, rows)) return {texture, Vec2(float(plan.Side())), *corner, false};
     }
+    if (isLarge) return alone();
     // A further page is needed in mid-scene, where making a full one would be felt, and most of it would stay empty.
     const int needed = (std::max(columns, rows) + 63) / 64 * 64;
-    const int side = pages.empty() ? pageSide : std::clamp(needed, pageSide / 4, pageSide / 2);
+    const int side = std::clamp(needed, pageSide / 4, pageSide / 2);
     pages.push_back({NewTexture(side, side), PagePlan(side)});
-    return PlaceFor(columns, rows);
+    return PlaceFor(columns, rows, isOpaque);
 }
 
 SDL_Texture* Atlas::NewTexture(int columns, int rows) {

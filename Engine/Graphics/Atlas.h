@@ -25,7 +25,7 @@ struct Region {
 };
 
 /// The textures of the current scene. Sprites and letters go onto shared pages when they are first asked for, at a
-/// size that suits the screen; a large sprite gets a texture of its own.
+/// size that suits the screen; a large solid sprite, or one that no page has room for, gets a texture of its own.
 class Atlas {
 public:
     /// A letter's picture, and the box that it covers, in ems from the pen.
@@ -90,11 +90,11 @@ private:
     Letter& MakeLetter(uint64_t key);
 
     Region Store(const Bitmap& bitmap, bool isOpaque);
-    Filling Reserve(int columns, int rows, bool isTile);
+    Filling Reserve(int columns, int rows, bool isTile, bool isOpaque);
     /// The next rows of the picture.
     void Fill(Filling& filling, const Bitmap& band);
     static Region RegionOf(const Filling& filling, bool isOpaque);
-    Place PlaceFor(int columns, int rows);
+    Place PlaceFor(int columns, int rows, bool isOpaque);
     SDL_Texture* NewTexture(int columns, int rows);
 
     SDL_Renderer* target;

@@ -155,6 +155,25 @@ TEST_F(RendererTest, AForeseenPictureIsMadeABandAFrameWhileCatchingUpAndOnlyOnce
     EXPECT_EQ(atlas.PixelCount(), made);
 }
 
+TEST_F(RendererTest, ALargeClearPictureTakesSpareRoomOnAPageButALargeSolidOneATextureOfItsOwn) {
+    // A ninth of the side is a large share of these pages.
+    Atlas atlas(target.Target());
+    atlas.Clear(512);
+    EXPECT_FALSE(atlas.Find(Sprite("Start/logo"), 0.15f).isAlone);
+    EXPECT_TRUE(atlas.Find(Sprite("Start/splash"), 0.05f).isAlone);
+
+    // Once small letters need a further page, a large clear picture gets a texture of its own.
+    atlas.Clear(256);
+    const SDL_Texture* page = atlas.Find(U'.', 20, false).region.texture;
+    const SDL_Texture* further = page;
+    for (char32_t code = U'A'; code <= U'я' && further == page; ++code)
+        further = atlas.Find(code, 20, false).region.texture;
+    ASSERT_NE(further, page);
+    const Region& coin = atlas.Find(Sprite("Ui/Icons/coin"), 0.5f);
+    EXPECT_TRUE(coin.isAlone);
+    EXPECT_NE(coin.texture, further);
+}
+
 TEST(SpriteTest, KeepsItsUntrimmedSizeAndRefusesUnknownNames) {
     EXPECT_EQ(Sprite("Ui/Icons/coin").Size(), Vec2(100, 100));
     EXPECT_NE(Sprite::Painted("Cars/scrapper", 0), Sprite::Painted("Cars/scrapper", 9));
