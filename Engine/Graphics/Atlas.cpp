@@ -158,8 +158,9 @@ void Atlas::Clear(int newPageSide) {
         fresh.textures = {*std::ranges::find(textures, page, [](const auto& texture) { return texture.get(); })};
         fresh.pages = {{page, PagePlan(pageSide)}};
     }
+    const bool destroys = textures.size() > fresh.textures.size();
     *this = std::move(fresh);
-    OpenGl::LetGo(target);
+    if (destroys) OpenGl::LetGo(target);
 }
 
 Region Atlas::Store(const Bitmap& bitmap, bool isOpaque) {
