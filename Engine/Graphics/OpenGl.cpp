@@ -56,8 +56,9 @@ void OpenGl::EndPass(SDL_Renderer* target) {
 }
 
 void OpenGl::LetGo(SDL_Renderer* target) {
-    // Software OpenGL keeps a texture that a queued frame drew from until it takes that frame's place in its queue
-    // for a new one, which here was a whole scene's pictures later. A few unseen passes bring that about at once.
+    // Software OpenGL keeps a texture that a queued frame drew from until a new frame takes that one's place in its
+    // queue, so the last scene's textures outlived it while the next scene's pictures were made, in memory together.
+    // A few unseen passes take those places at once.
     constexpr int QueuedFrames = 4;
     if (!IsUsedBy(target)) return;
     const SDL_Rect pixel{0, 0, 1, 1};
