@@ -28,8 +28,8 @@ struct Renderer::Parts {
     Atlas atlas;
     Stage stage{atlas};
     DrawList list;
-    /// The root of the scenes that the atlas was filled for.
-    Ref<Node> scenes;
+    /// The root of the scenes that the atlas was filled for, and the curtain that hid them, if any.
+    Ref<Node> scenes, curtain;
     size_t pixelLimit = 0;
 };
 
@@ -41,11 +41,13 @@ Renderer::Renderer(SDL_Renderer* target) : target(target), parts(new Parts{Atlas
 Renderer::~Renderer() = default;
 
 void Renderer::Draw() {
-    auto& [atlas, stage, list, scenes, pixelLimit] = *parts;
+    auto& [atlas, stage, list, scenes, curtain, pixelLimit] = *parts;
     const Vec2 screen = Device::Current().ScreenSize();
     if (Scene::Root()) {
-        const bool isNewScene = !scenes, startsAfresh = isNewScene || atlas.PixelCount() > pixelLimit;
+        const bool isNewScene = !scenes, isDropped = Scene::Curtain() && Scene::Curtain() != curtain;
+        const bool startsAfresh = isNewScene || isDropped || atlas.PixelCount() > pixelLimit;
         scenes = Scene::Root();
+        curtain = Scene::Curtain();
         if (startsAfresh) {
             atlas.Clear(PageSideFor(screen));
             // The scene gone by leaves free pages all through the heap; the system may have them back (1 ms).

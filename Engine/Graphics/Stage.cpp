@@ -38,8 +38,12 @@ Painter Stage::CanvasPainter(DrawList* list, Vec2 screen) const {
 void Stage::Draw(DrawList& list, Vec2 screen) {
     world.clear();
     camera = {};
+    hiddenUntil = Scene::Curtain();
     GatherWorld(*Scene::Root(), {});
-    if (camera) {
+    if (camera && hiddenUntil) {
+        // Nothing behind a curtain shows again, so what it asked for is not needed.
+        SpriteTable::TakePreloads();
+    } else if (camera) {
         std::ranges::stable_sort(world, {},
                                  [](const Item& item) { return std::pair(item.drawable->order, -item.place.z); });
         Painter view = WorldPainter(&list, screen, {{}, screen});
@@ -88,9 +92,10 @@ void Stage::DrawInterface(const Node& node, const Place& place, const Painter& o
     if (place.opacity <= 0 || place.toWorld.Determinant() == 0) return;
     Painter painter = outer.For(place.toWorld, place.opacity);
     if (const auto mask = node.Get<Mask>(); mask && mask->IsRunning()) painter = painter.ClippedTo(node.Box());
+    if (hiddenUntil.Pointer() == &node) hiddenUntil = {};
     for (const auto& component : node.Components()) {
         const auto* drawable = dynamic_cast<const Drawable*>(component.get());
-        if (drawable && drawable->IsRunning()) drawable->Draw(painter);
+        if (drawable && drawable->IsRunning() && !hiddenUntil) drawable->Draw(painter);
     }
     for (const auto& child : node.Children()) {
         if (child->IsLive() && !IsCanvas(*child)) DrawInterface(*child, place.Of(*child), painter);

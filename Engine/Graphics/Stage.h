@@ -41,5 +41,7 @@ private:
     /// Of the frame being drawn.
     std::vector<Item> world;
     Ref<Camera> camera;
+    /// Nothing is drawn until this curtain.
+    Ref<Node> hiddenUntil;
     int framesSinceForesight = 0;
 };

@@ -23,6 +23,7 @@ struct State {
     std::vector<int> requested;
     int framesUntilLoad = 0;
     std::vector<Doomed> doomed;
+    Ref<Node> curtain;
 };
 State& state = LaunchScoped<State>();
 
@@ -53,6 +54,10 @@ float Scene::LoadProgress() { return 1 - float(state.framesUntilLoad) / Backgrou
 const std::string& Scene::ActiveName() { return state.activeName; }
 
 Ref<Node> Scene::Root() { return state.root.get(); }
+
+void Scene::DropCurtain(Ref<Node> curtain) { state.curtain = curtain; }
+
+Ref<Node> Scene::Curtain() { return state.curtain; }
 
 Ref<Node> Scene::Spawn(const Template& build, Vec2 position, Ref<Node> parent) {
     return SceneTree::Grow(*Root(), [&](Ref<Node> node) {
@@ -119,6 +124,7 @@ void SceneTree::Clear() {
     if (state.root) state.root->SetActive(false);
     state.root.reset();
     state.startOrder.clear();
+    state.curtain = {};
 }
 
 int SceneTree::StartRank(const Component& component) {

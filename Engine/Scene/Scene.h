@@ -32,6 +32,10 @@ float LoadProgress();
 const std::string& ActiveName();
 /// The parent of all loaded scenes.
 Ref<Node> Root();
+/// From now until the next load, `curtain` hides the whole screen and all that is drawn before it, which never shows
+/// again: drawing starts at the curtain, and the pictures of the rest may go.
+void DropCurtain(Ref<Node> curtain);
+Ref<Node> Curtain();
 
 /// Builds a template at a place in the world, unrotated, and wakes it. Under a parent it keeps that place and its size.
 Ref<Node> Spawn(const Template& build, Vec2 position, Ref<Node> parent = {});

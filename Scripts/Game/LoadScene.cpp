@@ -102,6 +102,8 @@ void LoadScene::CoverRace() {
 
 Sequence LoadScene::LeaveRace() {
     co_await Seconds(CoverTime);
+    // The race never shows again: what the shutter hides may let go of its pictures before the key art is made.
+    Scene::DropCurtain(transaction);
     loadingBar->SetEnabled(true);
     splashScreenRace->SetActive(true);
     Run(LoadLobby());

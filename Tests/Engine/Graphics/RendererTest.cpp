@@ -81,6 +81,21 @@ TEST_F(RendererTest, CanvasesLieOverTheWorldAndFollowTheTreeAlone) {
     EXPECT_EQ(ColourAt(), 0x7f8000u);
 }
 
+TEST_F(RendererTest, ACurtainHidesAllThatIsDrawnBeforeItAndNothingAfter) {
+    Box(world, Red, Screen * 2.f);
+    Box(canvas, Green, {100, 100}, {-300, 0});
+    const auto curtain = Box(canvas, Blue)->node;
+    Box(curtain, Green, {50, 50});
+    Box(canvas, Red, {100, 100}, {300, 0});
+    EXPECT_EQ(ColourAt({-300, 0}), Green);
+    Scene::DropCurtain(curtain);
+    EXPECT_EQ(ColourAt({-300, 0}), Background);
+    EXPECT_EQ(ColourAt({0, 400}), Background);
+    EXPECT_EQ(ColourAt({0, 80}), Blue);
+    EXPECT_EQ(ColourAt(), Green);
+    EXPECT_EQ(ColourAt({300, 0}), Red);
+}
+
 TEST_F(RendererTest, MasksClipWhatIsBelowThemAndNothingElse) {
     Box(canvas, Blue, {1000, 1000});
     const auto outer = Box(canvas, Green, {400, 400})->node, inner = Box(outer, Green, {400, 400}, {200, 0})->node;
