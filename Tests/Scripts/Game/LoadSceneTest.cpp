@@ -43,6 +43,22 @@ TEST_F(LoadSceneTest, NeitherALessonNorASecondRequestStopsTheWayOut) {
     game.Await("Menu::LoadGame", 1);
 }
 
+TEST_F(LoadSceneTest, TheRaceIsHiddenForGoodOnlyOnceTheShutterIsDown) {
+    EnterRace(game, {});
+    game.Tap("GameManager::OpenMenu(true)");
+    game.Await("LoadScene::GarageLoad");
+    game.Tap("LoadScene::GarageLoad");
+    const Ref<Node> door = LoadScene::instance->transaction->Children().front().get();
+    game.Wait(0.3f);
+    EXPECT_FALSE(Scene::Curtain());
+    EXPECT_GT(door->LocalPosition().y, 0);
+    game.Wait(0.3f);
+    EXPECT_EQ(Scene::Curtain(), LoadScene::instance->transaction);
+    EXPECT_EQ(door->LocalPosition().y, 0);
+    EXPECT_TRUE(Reaches("lobby", 3.5f));
+    EXPECT_FALSE(Scene::Curtain());
+}
+
 TEST_F(LoadSceneTest, ARestartFromThePauseBuildsTheRaceAnew) {
     EnterRace(game, {.level = 4});
     const auto firstRace = GameManager::instance;
