@@ -17,7 +17,8 @@ bool Counts(const Collider& other) { return other.Layer() == Layer::Ram && !Game
 float RivalCollis::SpeedDamage(float rammerSpeed, float victimSpeed) {
     constexpr float GreatestRatio = 6;
     if (rammerSpeed == 0 && victimSpeed == 0) return 0;
-    const float ratio = rammerSpeed == 0 || victimSpeed == 0 ? GreatestRatio : std::abs(rammerSpeed / victimSpeed);
+    // A victim at rest makes the ratio unbounded.
+    const float ratio = victimSpeed == 0 ? GreatestRatio : std::abs(rammerSpeed / victimSpeed);
     return ratio < 2 ? 1 : std::min(ratio, GreatestRatio) * 0.5f;
 }
 

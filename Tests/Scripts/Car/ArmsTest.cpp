@@ -111,7 +111,7 @@ TEST(RamTest, TheSpeedRatioScalesABlow) {
         float rammer, victim, factor;
     };
     for (const Case each :
-         {Case{0, 0, 0}, Case{10, 0, 3}, Case{0, 10, 3}, Case{19, 10, 1}, Case{20, -5, 2}, Case{30, 1e-38f, 3}}) {
+         {Case{0, 0, 0}, Case{10, 0, 3}, Case{0, 10, 1}, Case{19, 10, 1}, Case{20, -5, 2}, Case{30, 1e-38f, 3}}) {
         EXPECT_EQ(RivalCollis::SpeedDamage(each.rammer, each.victim), each.factor) << each.rammer << " " << each.victim;
     }
 }
