@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Graphics/Particles.h"
 #include "Engine/Scene/Scene.h"
@@ -16,6 +17,7 @@
 #include "Scripts/Game/Stored.h"
 #include "Scripts/Map/DestroyObj.h"
 #include "Scripts/Menu/Championship/Championship.h"
+#include "Scripts/Menu/Profile/Tasks.h"
 #include "Scripts/Menu/Rewards/LootBox.h"
 #include "Scripts/System/BuildSettings.h"
 
@@ -162,7 +164,10 @@ void GameManager::Celebrate() {
     LootBox::isVictory = true;
     RaceManager::instance->place = 0;
     Progress::Count(Achiev::RacesWon);
-    Progress::Count(TaskKind::Wins);
+    if (Tasks::instance->IsCurrent(int(TaskKind::Wins))) {
+        Progress::Count(TaskKind::Wins);
+        Log::Line(std::to_string(Stored::Task(int(TaskKind::Wins)).Get()));
+    }
 }
 
 Sequence GameManager::GetFireworks() {
