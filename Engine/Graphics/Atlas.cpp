@@ -110,13 +110,8 @@ Atlas::Making Atlas::Begin(int key) {
     const int halvings = key % (MostHalvings + 1);
     int columns = entry.columns, rows = entry.rows;
     for (int step = 0; step < halvings; ++step) columns = (columns + 1) / 2, rows = (rows + 1) / 2;
-    return {key,
-            halvings,
-            bool(entry.isOpaque),
-            Reserve(columns, rows, entry.isTile, entry.isOpaque),
-            SpriteReader(sprite, RowsPerUpload << halvings),
-            {},
-            {}};
+    return {key, halvings, bool(entry.isOpaque), Reserve(columns, rows, entry.isTile, entry.isOpaque),
+            SpriteReader(sprite, RowsPerUpload << halvings)};
 }
 
 bool Atlas::Continue(Making& sprite) {

@@ -39,11 +39,13 @@ void Stage::Draw(DrawList& list, Vec2 screen) {
     world.clear();
     camera = {};
     hiddenUntil = Scene::Curtain();
-    GatherWorld(*Scene::Root(), {});
-    if (camera && hiddenUntil) {
-        // Nothing behind a curtain shows again, so what it asked for is not needed.
+    // Nothing behind a curtain shows again: the world is not walked, and what it asked for is not needed.
+    if (hiddenUntil) {
         SpriteTable::TakePreloads();
-    } else if (camera) {
+    } else {
+        GatherWorld(*Scene::Root(), {});
+    }
+    if (camera) {
         std::ranges::stable_sort(world, {},
                                  [](const Item& item) { return std::pair(item.drawable->order, -item.place.z); });
         Painter view = WorldPainter(&list, screen, {{}, screen});

@@ -17,7 +17,6 @@
 #include "Scripts/Game/Stored.h"
 #include "Scripts/Map/DestroyObj.h"
 #include "Scripts/Menu/Championship/Championship.h"
-#include "Scripts/Menu/Profile/Tasks.h"
 #include "Scripts/Menu/Rewards/LootBox.h"
 #include "Scripts/System/BuildSettings.h"
 
@@ -164,10 +163,7 @@ void GameManager::Celebrate() {
     LootBox::isVictory = true;
     RaceManager::instance->place = 0;
     Progress::Count(Achiev::RacesWon);
-    if (Tasks::instance->IsCurrent(int(TaskKind::Wins))) {
-        Progress::Count(TaskKind::Wins);
-        Log::Line(std::to_string(Stored::Task(int(TaskKind::Wins)).Get()));
-    }
+    if (Progress::Count(TaskKind::Wins)) Log::Line(std::to_string(Stored::Task(int(TaskKind::Wins)).Get()));
 }
 
 Sequence GameManager::GetFireworks() {

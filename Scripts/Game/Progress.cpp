@@ -18,11 +18,12 @@ void Progress::Record(Achiev id, int value) {
     if (value > Counter(id)) Set(id, value);
 }
 
-void Progress::Set(TaskKind kind, int value) {
-    if (!Tasks::instance->IsCurrent(int(kind))) return;
+bool Progress::Set(TaskKind kind, int value) {
+    if (!Tasks::instance->IsCurrent(int(kind))) return false;
     Stored::Task(int(kind)).Set(value);
     Store::Save();
     Tasks::instance->CheckTask(int(kind), value);
+    return true;
 }
 
-void Progress::Count(TaskKind kind) { Set(kind, Stored::Task(int(kind)).Get() + 1); }
+bool Progress::Count(TaskKind kind) { return Set(kind, Stored::Task(int(kind)).Get() + 1); }

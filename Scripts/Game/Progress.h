@@ -40,8 +40,8 @@ void Count(Achiev id);
 /// Only when `value` beats the counter.
 void Record(Achiev id, int value);
 
-// These act only while a task of that kind is among the current ones.
-void Set(TaskKind kind, int value);
-void Count(TaskKind kind);
+// These act only while a task of that kind is among the current ones, and say whether it is.
+bool Set(TaskKind kind, int value);
+bool Count(TaskKind kind);
 
 }  // namespace Progress
