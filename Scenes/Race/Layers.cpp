@@ -19,9 +19,10 @@ void SeparateLayers() {
     MeetsOnly(Patterns, {Patterns});
     MeetsOnly(Ram, {Ram});
     MeetsOnly(Debris, {Track});
-    MeetsOnly(Zombies, {Default, CarBody, Barrels, Reach});
+    MeetsOnly(Zombies, {Default, CarBody, Barrels, Reach, Saw});
     MeetsOnly(Corpses, {Track, Default, CarBody, Barrels});
     MeetsOnly(Pickups, {CarBody, CarWheels, Reach});
     MeetsOnly(Reach, {Zombies, Pickups});
+    MeetsOnly(Saw, {Zombies, Default, Barrels});
     for (const int rivals : {RivalBody, RivalWheels}) MeetsOnly(rivals, {Track, Default, CarBody, CarWheels});
 }

@@ -35,7 +35,9 @@ inline constexpr int Patterns = 11;
 inline constexpr int Barrels = 12;
 /// Boxes and extra parts.
 inline constexpr int Pickups = 13;
-/// The player's weapon reach, saw and magnet, and the bombs: they meet only zombies and pickups.
+/// The player's weapon reach and magnet, and the bombs: they meet only zombies and pickups.
 inline constexpr int Reach = 14;
+/// The edge of the player's saw, which cuts zombies and breaks crates, planks and barrels.
+inline constexpr int Saw = 16;
 
 }  // namespace Layer

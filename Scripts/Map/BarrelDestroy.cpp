@@ -19,12 +19,17 @@ constexpr int BarrelsForAchievement = 7;
 }  // namespace
 
 void BarrelDestroy::OnContactBegin(const Collider& other) {
-    const bool isPlayer = other.HasTag(Tag::Car) || other.HasTag(Tag::Saw);
-    if (isPlayer && std::abs(other.AttachedBody()->Velocity().x) > TriggerSpeed) ExplodeBarrel();
+    if (other.HasTag(Tag::Car) || other.HasTag(Tag::Saw)) MeetPlayer(other);
 }
 
+// The saw's edge is a sensor, so it meets the barrel as an overlap.
 void BarrelDestroy::OnTriggerBegin(const Collider& other) {
+    if (other.HasTag(Tag::Saw)) MeetPlayer(other);
     if (other.HasTag(Tag::Barrel)) CallAfter(&BarrelDestroy::ExplodeBarrel, ChainDelay);
+}
+
+void BarrelDestroy::MeetPlayer(const Collider& other) {
+    if (std::abs(other.AttachedBody()->Velocity().x) > TriggerSpeed) ExplodeBarrel();
 }
 
 void BarrelDestroy::ExplodeBarrel() {

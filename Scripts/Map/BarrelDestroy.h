@@ -20,6 +20,8 @@ public:
     void OnTriggerBegin(const Collider& other) override;
 
 private:
+    /// The car's body or its saw.
+    void MeetPlayer(const Collider& other);
     void ExplodeBarrel();
     void TaskAchiev();
 

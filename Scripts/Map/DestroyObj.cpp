@@ -18,11 +18,7 @@ bool IsTrack(const Collider& other) { return other.HasTag(Tag::Ground) || other.
 }  // namespace
 
 void DestroyObj::OnContactBegin(const Collider& other) {
-    const bool isPlayer = other.HasTag(Tag::Car) || other.HasTag(Tag::Saw);
-    if (isPlayer && !isBroken && std::abs(other.AttachedBody()->Velocity().x) > destrSpeed) {
-        CarController::instance->TakeDamage(SmashDamage);
-        Break(false, false);
-    }
+    if (other.HasTag(Tag::Car) || other.HasTag(Tag::Saw)) MeetPlayer(other);
     if (other.HasTag(Tag::Ground) && HasTag(Tag::BrickBox)) Break(false, false);
     if (IsTrack(other)) onGround = true;
 
@@ -35,8 +31,16 @@ void DestroyObj::OnContactEnd(const Collider& other) {
     if (IsTrack(other)) onGround = false;
 }
 
+// The saw's edge is a sensor, so it meets the crate as an overlap.
 void DestroyObj::OnTriggerBegin(const Collider& other) {
+    if (other.HasTag(Tag::Saw)) MeetPlayer(other);
     if (other.HasTag(Tag::Barrel)) Break(true, false);
+}
+
+void DestroyObj::MeetPlayer(const Collider& other) {
+    if (isBroken || std::abs(other.AttachedBody()->Velocity().x) <= destrSpeed) return;
+    CarController::instance->TakeDamage(SmashDamage);
+    Break(false, false);
 }
 
 // It lasts until the end of the frame, in which more contacts may come.

@@ -25,6 +25,8 @@ protected:
     void FallApart(bool bar);
 
 private:
+    /// The car's body or its saw: fast enough, it breaks the object and takes a knock.
+    void MeetPlayer(const Collider& other);
     void Break(bool bar, bool rival);
     void TaskAchiev();
 

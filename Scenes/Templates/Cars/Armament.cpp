@@ -95,6 +95,7 @@ void AddSawEdge(const CarController& car, const Mount& blade) {
     const auto edge = AddSensor(car.saw, "SawEdge", {}, CircleShape{0.55f * blade.scale});
     edge->SetPosition(car.node->ToWorld() * blade.at);
     edge->tag = Tag::Saw;
+    edge->SetLayer(Layer::Saw);
     edge->Add<Saw>()->step = -0.1f;
     const auto sound = edge->Add<AudioSource>("Sound/saw");
     sound->loops = sound->playsOnShow = true;

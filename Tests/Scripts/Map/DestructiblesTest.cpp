@@ -1,5 +1,7 @@
 #include "Scenes/Templates/Destructibles.h"
 
+#include "Engine/Physics/Physics.h"
+#include "Scripts/Car/Saw.h"
 #include "Scripts/Game/Progress.h"
 #include "Scripts/Map/BarrelDestroy.h"
 #include "Scripts/Map/BoxPiece.h"
@@ -61,6 +63,32 @@ TEST_F(DestructiblesTest, ACarThatIsTooSlowOnlyPushesACrate) {
     const float start = crate->Position().x;
     EXPECT_TRUE(DriveUntil([&] { return crate && crate->Position().x > start + 1; }));
     EXPECT_EQ(HealthLost(), 0);
+}
+
+TEST_F(DestructiblesTest, TheSawBreaksCratesPlanksAndBarrelsThatItMeetsFastEnough) {
+    constexpr int Reaper = 10;
+    constexpr float Raised = 0.3f;
+    StartWith(Reaper);
+    // The edge passes just over a crate on level ground.
+    const Ref<Node> crate = Stand(Crate, 12, Raised), tooSlow = Stand(Crate, 36, Raised);
+    for (const Ref<Node>& held : {crate, tooSlow}) held->Get<Body>()->SetType(BodyType::Static);
+    tooSlow->Get<DestroyObj>()->destrSpeed = 1000;
+    const Ref<Node> plank = Stand(Hurdle, 20)->GetBelow<DestroyPlank>()->node, barrel = Stand(Barrel, 28);
+    const Ref<Node> beyond = Stand(Crate, 70);
+    // Only the saw's edge can meet them; the last crate meets the body.
+    const Ref<Collider> edge = Scene::Find<Saw>()->Get<Collider>();
+    for (const Ref<Node>& thing : {crate, plank, barrel, tooSlow}) {
+        for (const auto& part : Car().node->Collect<Collider>()) {
+            if (part != edge) Physics::IgnoreCollision(*thing->Get<Collider>(), *part);
+        }
+    }
+    ASSERT_TRUE(DriveUntil([&] { return !beyond; }));
+
+    EXPECT_FALSE(crate || plank || barrel);
+    EXPECT_TRUE(tooSlow);
+    EXPECT_EQ(DestroyObj::countBox, 2);
+    EXPECT_EQ(BarrelDestroy::countBarrel, 1);
+    EXPECT_NEAR(HealthLost(), 3 * 3, 0.01f);
 }
 
 TEST_F(DestructiblesTest, ARivalBreaksCratesWithoutCountingAndPassesThroughBarrels) {
