@@ -74,7 +74,4 @@ void Runtime::SetFocus(bool hasFocus) {
     if (!hasFocus) Commit();
 }
 
-void Runtime::Commit() {
-    Store::Save();
-    Store::CommitIfSaved();
-}
+void Runtime::Commit() { Store::Commit(); }

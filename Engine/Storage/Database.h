@@ -30,6 +30,8 @@ public:
         ReadAlone,
         /// Needs no right to write at all, and does not see a write-ahead log.
         ReadFrozen,
+        /// Beside a connection that writes: sees its log, and neither makes the file nor changes its mode.
+        ReadBeside,
     };
 
     Database(const std::string& file, Access access);

@@ -110,6 +110,21 @@ bool ProfileFolder::Commit(const StoreEntries& entries, const StoreKeys& changed
     }
 }
 
+bool ProfileFolder::IsSound() {
+    if (!database) return !isDamaged;
+    try {
+        Database(file, Database::Access::ReadBeside).Read();
+        return true;
+    } catch (const Database::Error& error) {
+        if (!error.isDamage) return true;
+        Log::Line(fmt::format("{} was damaged while the game ran ({}); writing the profile anew", file, error.what()));
+    }
+    // Closing folds the log into the damaged file, which goes aside with it.
+    database.reset();
+    isDamaged = true;
+    return false;
+}
+
 void ProfileFolder::MoveAside() {
     std::string aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number) {

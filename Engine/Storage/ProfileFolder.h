@@ -14,6 +14,9 @@ public:
     StoreEntries Load();
     /// False when the disk would not take it.
     bool Commit(const StoreEntries& entries, const StoreKeys& changed);
+    /// Whether the file, as the last commit left it, can still be read. Another program may damage it while the
+    /// game runs; then it is let go, and the next commit moves it aside and writes everything anew.
+    bool IsSound();
 
 private:
     StoreEntries ReadDatabase();

@@ -94,4 +94,14 @@ void Store::CommitIfSaved() {
     state.framesToCommit.reset();
 }
 
+void Store::Commit() {
+    Save();
+    CommitIfSaved();
+    if (!state.profile || state.profile->IsSound()) return;
+    // Into a new file, whole.
+    for (const auto& entry : state.entries) state.changed.insert(entry.first);
+    Save();
+    CommitIfSaved();
+}
+
 void Store::Close() { state = {}; }

@@ -39,6 +39,8 @@ class InUse : public std::runtime_error {
 /// Takes the profile in `folder`; with an empty one, the entries live in memory only.
 void Open(const std::string& folder);
 void CommitIfSaved();
+/// Commits at once. If the file has been damaged meanwhile, writes every entry to a new one.
+void Commit();
 /// Lets go of the profile. What has not been committed is lost.
 void Close();
 

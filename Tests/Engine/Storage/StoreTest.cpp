@@ -178,6 +178,49 @@ TEST_F(StoreTest, ADamagedDatabaseIsKeptAndTheLastGoodCopyTakesItsPlace) {
     EXPECT_EQ(Store::GetInt("money"), 5);
 }
 
+TEST_F(StoreTest, AProfileDamagedWhileTheGameRunsIsWrittenAnewOnQuittingOrLosingFocus) {
+    constexpr int KeyCount = 40;
+    const std::string filler(700, 'x');
+    const std::function<void(std::string&)> damages[] = {
+        [](std::string& bytes) { bytes = "not a database at all"; },
+        [](std::string& bytes) { bytes.replace(0, 100, 100, '\0'); },
+        [](std::string& bytes) { bytes.resize(bytes.size() / 2); },
+    };
+    host.profileFolder = folder;
+    const auto relaunch = [this] { Launch([](Ref<Node>) {}); };
+    int number = 0;
+    for (const bool isQuit : {true, false}) {
+        for (const auto& damage : damages) {
+            SCOPED_TRACE(fmt::format("damage {} of 3, {}", number % 3 + 1, isQuit ? "quit" : "focus lost"));
+            // Of a profile of several pages, a session changes only a few.
+            relaunch();
+            for (int key = 0; key < KeyCount; ++key) Store::SetString(std::to_string(key), filler);
+            CommitMoney(1);
+            relaunch();
+            CommitMoney(5000);
+            std::string bytes = Bytes(file);
+            damage(bytes);
+            std::ofstream(file, std::ios::binary) << bytes;
+            CommitMoney(5001);
+            if (isQuit) {
+                runtime->Commit();
+            } else {
+                runtime->SetFocus(false);
+                CommitMoney(5002);
+            }
+            const int logged = std::exchange(linesLogged, 0);
+            runtime.reset();
+
+            relaunch();
+            EXPECT_EQ(Store::GetInt("money"), isQuit ? 5001 : 5002);
+            for (int key = 0; key < KeyCount; ++key) EXPECT_EQ(Store::GetString(std::to_string(key)), filler);
+            EXPECT_TRUE(fs::exists(folder / fmt::format("profile.damaged-{}.db", ++number)));
+            EXPECT_EQ(logged, 1);
+            EXPECT_EQ(linesLogged, 0);
+        }
+    }
+}
+
 TEST_F(StoreTest, AFullDiskIsLoggedOnceAndTriedAgain) {
     for (const bool isFullAtLaunch : {false, true}) {
         CommitMoney(1);
