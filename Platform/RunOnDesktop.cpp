@@ -8,6 +8,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/Renderer.h"
 #include "Engine/Runtime.h"
+#include "Engine/Storage/Store.h"
 #include "Platform/CurlNetwork.h"
 #include "Platform/Desktop.h"
 #include "Platform/DesktopInput.h"
@@ -74,5 +75,9 @@ int RunOnDesktop(const std::string& title, const MakeRecipes& makeRecipes) try {
     return 0;
 } catch (const std::exception& error) {
     Log::Line(error.what());
+    // Opened a second time from a menu, the game has no terminal to say so in.
+    if (dynamic_cast<const Store::InUse*>(&error)) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), error.what(), nullptr);
+    }
     return 1;
 }

@@ -8,7 +8,20 @@ refuses "needs a display" env DISPLAY=:59999 "$1"
 start_display
 launch "$1"
 eventually is_stored width 1280
-refuses "already running" "$1"
+
+# A second copy says so in one line, and in a window that waits for the player.
+shown() { xdotool search --onlyvisible --maxdepth 1 --class ''; }
+before=$(shown) box=""
+find_box() { box=$(shown | grep -vxF "$before"); }
+"$1" 2>"$scratch/second" &
+second=$!
+eventually find_box
+[[ $(xdotool getwindowname "$box") == "One button" ]] || fail "the second copy's window is not the game's"
+xdotool windowfocus --sync "$box" key Return
+status=0
+wait "$second" || status=$?
+said=$(<"$scratch/second")
+[[ $status == 1 && $said == *"already running"* && $said != *$'\n'* ]] || fail "status $status and '$said' from a second copy"
 
 click 25 75
 click 75 25
