@@ -2,7 +2,6 @@
 #include "Scenes/Shell/Shell.h"
 #include "Scripts/Game/Settings.h"
 #include "Scripts/Menu/Menu.h"
-#include "Scripts/Menu/Rewards/LootBox.h"
 #include "Scripts/System/BuildSettings.h"
 #include "Scripts/System/Cheat.h"
 
@@ -136,10 +135,6 @@ void AddTestMenu(const Lobby& lobby, const Window& window) {
     add(Face::Special, "loot", "test.box", BIND(cheat, Cheat::CheatActive, int{Cheat::BoxButton}));
     add(Face::Select, "flag", "test.nextLevel", BIND(menu, Menu::TestRaceDone));
     add(Face::Race, "skull", "test.clear", BIND(menu, Menu::ClearProgress));
-
-    cheat->boxTestButton = Hide(Group(lobby.bars, "BoxTest", At(Anchor::Top, {0, -230}, {120, 104})));
-    IconButton(cheat->boxTestButton, Face::Select, "loot", Fill(),
-               BIND(lobby.managers.Get<LootBox>(), LootBox::GetLootBox));
 }
 
 }  // namespace

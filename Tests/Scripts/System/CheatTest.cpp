@@ -66,4 +66,14 @@ TEST_F(CheatTest, ALongHoldAndTheCodeGiveTheSwitches) {
     EXPECT_TRUE(IsReachable("LootBox::GetLootBox"));
 }
 
+TEST_F(CheatTest, TheLootBoxTestButtonIsBuiltOnceAndItIsTheOneTheSwitchShows) {
+    StartInLobby(4);
+    std::vector<Ref<Node>> built;
+    for (const auto& control : Scene::Root()->Collect<Control>(Hidden::Include)) {
+        if (std::ranges::count(control->Names(), "LootBox::GetLootBox") > 0) built.push_back(control->node);
+    }
+    ASSERT_EQ(built.size(), 1);
+    EXPECT_EQ(built[0], Cheat::instance->boxTestButton);
+}
+
 }  // namespace
