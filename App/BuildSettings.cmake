@@ -11,4 +11,9 @@ set(CREDIT_FIRST_THANKS "Box2D" CACHE STRING "The second name of the ending's cr
 set(CREDIT_SECOND_THANKS "SDL" CACHE STRING "The third name of the ending's credits")
 option(SKIP_RATE_PROMPT "Never offer the rate prompt" OFF)
 
+# The menu opens only to six digits, so any other code would keep it shut for good. The message keeps it secret.
+if(NOT TEST_MENU_CODE STREQUAL "" AND NOT TEST_MENU_CODE MATCHES "^[0-9][0-9][0-9][0-9][0-9][0-9]$")
+    message(FATAL_ERROR "TEST_MENU_CODE must be six decimal digits, or empty to keep the test menu shut")
+endif()
+
 configure_file(App/BuildSettings.cpp.in BuildSettings.cpp @ONLY ESCAPE_QUOTES)
