@@ -192,7 +192,7 @@ TEST_F(StoreTest, AProfileDamagedWhileTheGameRunsIsWrittenAnewOnQuittingOrLosing
     for (const bool isQuit : {true, false}) {
         for (const auto& damage : damages) {
             SCOPED_TRACE(fmt::format("damage {} of 3, {}", number % 3 + 1, isQuit ? "quit" : "focus lost"));
-            // Of a profile of several pages, a session changes only a few.
+            // Of a profile of several pages, one launch of the game changes only a few.
             relaunch();
             for (int key = 0; key < KeyCount; ++key) Store::SetString(std::to_string(key), filler);
             CommitMoney(1);
