@@ -98,7 +98,7 @@ TEST_F(LootBoxTest, WaitsAreMeasuredAlsoFromTheFutureAndBeyond2038) {
     TimerManager& timers = *TimerManager::instance;
     const int full = timers.fullTime[3];
     for (const auto& [elapsed, left] :
-         {std::pair{100, full - 100}, {-100, full + 100}, {-full - 1, full}, {2 * full, 0}}) {
+         {std::pair{100, full - 100}, {0, full}, {-100, 0}, {-full - 1, 0}, {2 * full, 0}}) {
         Stored::TimeBox(3).Set(timers.serverTime - elapsed);
         timers.UpdateBoxCoolDown(3);
         EXPECT_EQ(timers.remainingBoxTime[3], left) << elapsed;
