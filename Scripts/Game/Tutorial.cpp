@@ -29,7 +29,7 @@ void Tutorial::OnStart() {
     }
     if (Stored::FirstGas.Get() == Stored::Yes && !Stored::TankUpgrade.Exists()) {
         // The loot box of a won race has its moment first.
-        const float delay = LootBox::isVictory ? LootBox::PopupTime : 0;
+        const float delay = LootBox::isVictory.Get() == 1 ? LootBox::PopupTime : 0;
         CallAfter(&Tutorial::TankUpgrade, delay);
     }
     if (Stored::PP.Get() == "Accept" && !Stored::FirstGo.Exists()) Go(true);

@@ -65,6 +65,19 @@ TEST_F(LootBoxTest, AWonRaceGivesABoxThatRipensWhileTheGameIsClosed) {
     EXPECT_EQ(Stored::Loot(slot).Get(), 0);
 }
 
+TEST_F(LootBoxTest, AWinKilledOnItsResultStillGivesItsBoxAndBonusOnce) {
+    EnterRace(game, {});
+    ASSERT_EQ(DriveRace(game, {}).result, "victory");
+    game.Await("LoadScene::GarageLoad");
+    const int gems = Resources::gem, coins = Resources::money;
+    for (int launch = 0; launch < 2; ++launch) {
+        Relaunch();
+        EXPECT_EQ(Resources::gem, gems + 20);
+        EXPECT_EQ(Resources::money, coins + 50);
+        EXPECT_EQ(std::ranges::count(LootBox::instance->lootsCount, BoxSlotState::Waiting), 1);
+    }
+}
+
 TEST_F(LootBoxTest, FullSlotsStillPayTheBonus) {
     StartInLobby(0, [] {
         for (int slot = 0; slot < LootBox::SlotCount; ++slot) Stored::Loot(slot).Set(Ready);
