@@ -9,7 +9,7 @@
 
 namespace {
 
-/// A lesson counts as seen from the moment that it opens.
+/// A lesson counts as seen from the moment that it opens, but only the next save keeps that.
 void Note(const StringEntry& entry, bool isOpen) {
     entry.Set(isOpen ? Stored::No : Stored::Yes);
     if (!isOpen) Store::Save();
