@@ -20,6 +20,7 @@ constexpr Colour EmptyTint = Colour::Grey(0.15f);
 
 void SetBadge(bool isShown) {
     Stored::NotifyChest.Set(isShown);
+    Store::Save();
     Menu::instance->UpdateNotify();
 }
 

@@ -7,6 +7,7 @@
 #include "Scripts/Menu/Garage/ModDetails.h"
 #include "Scripts/Menu/Garage/SlotDetail.h"
 #include "Scripts/Menu/Garage/SnapScrolling.h"
+#include "Scripts/Menu/Menu.h"
 #include "Scripts/Menu/Rewards/LootSlot.h"
 #include "Scripts/Menu/Rewards/TimerManager.h"
 #include "Tests/Scripts/Menu/Rewards/RewardsTest.h"
@@ -76,6 +77,15 @@ TEST_F(LootBoxTest, AWinKilledOnItsResultStillGivesItsBoxAndBonusOnce) {
         EXPECT_EQ(Resources::money, coins + 50);
         EXPECT_EQ(std::ranges::count(LootBox::instance->lootsCount, BoxSlotState::Waiting), 1);
     }
+}
+
+TEST_F(LootBoxTest, TheBoxWindowClearsTheBadgeForGood) {
+    StartInLobby(0, [] { Stored::NotifyChest.Set(1); });
+    EXPECT_TRUE(Menu::instance->notify[Menu::ChestBadge]->IsActive());
+    TapAndWait("LootBox::ShowBDW(true)");
+    Relaunch();
+    EXPECT_EQ(Stored::NotifyChest.Get(), 0);
+    EXPECT_FALSE(Menu::instance->notify[Menu::ChestBadge]->IsActive());
 }
 
 TEST_F(LootBoxTest, FullSlotsStillPayTheBonus) {
