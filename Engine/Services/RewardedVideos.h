@@ -10,7 +10,7 @@ public:
     virtual void Initialise(std::string_view appKey) = 0;
     virtual bool IsAvailable() const = 0;
     virtual void Load() = 0;
-    /// `Rewarded` follows once, and only if the video is watched to its end.
+    /// `Rewarded` follows once, and only if the video is watched to its end; `Closed` comes after it.
     virtual void Show() = 0;
 
     void Subscribe(Event event, std::function<void()> listener) { listeners.emplace_back(event, std::move(listener)); }

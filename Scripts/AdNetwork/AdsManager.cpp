@@ -41,22 +41,31 @@ bool GrantShopReward() {
     return true;
 }
 
-void GrantOtherRewards() {
-    if (Tasks::curAdQuest != Tasks::NoAdQuest) {
-        Tasks::instance->GetAdQuestShown(std::exchange(Tasks::curAdQuest, Tasks::NoAdQuest));
+/// Clears a request, and says whether it was pending.
+template <class T>
+bool Take(T& request, T none = {}) {
+    return std::exchange(request, none) != none;
+}
+
+/// Clears every request but the shop's, and grants each in turn if the video has paid.
+void SettleOtherRequests(bool isPaid) {
+    if (const int slot = Tasks::curAdQuest; Take(Tasks::curAdQuest, Tasks::NoAdQuest) && isPaid) {
+        Tasks::instance->GetAdQuestShown(slot);
     }
-    if (StartBooster::instance->isGetPower) StartBooster::instance->ShownPower();
-    if (StartBooster::instance->isGetDefence) StartBooster::instance->ShownDefence();
-    if (LootBox::freeOpen != LootBox::NoSlot) LootBox::instance->OpenAdFreeBox(LootBox::freeOpen);
-    if (LootBox::additDet) LootBox::instance->GetAdditDetailB();
-    if (SnapScrolling::isTryCar) SnapScrolling::instance->TryCarActivated();
-    if (SlotDetail::freeId != 0) SlotDetail::GetFreePartB(SlotDetail::freeId);
-    if (std::exchange(CarColors::isFreeSkin, false)) CarColors::instance->GetFreeSkin();
-    if (std::exchange(Resources::isX2, false)) {
+    if (Take(StartBooster::instance->isGetPower) && isPaid) StartBooster::instance->ShownPower();
+    if (Take(StartBooster::instance->isGetDefence) && isPaid) StartBooster::instance->ShownDefence();
+    if (const int slot = LootBox::freeOpen; Take(LootBox::freeOpen, LootBox::NoSlot) && isPaid) {
+        LootBox::instance->OpenAdFreeBox(slot);
+    }
+    if (Take(LootBox::additDet) && isPaid) LootBox::instance->GetAdditDetailB();
+    if (Take(SnapScrolling::isTryCar) && isPaid) SnapScrolling::instance->TryCarActivated();
+    if (const int type = SlotDetail::freeId; Take(SlotDetail::freeId) && isPaid) SlotDetail::GetFreePartB(type);
+    if (Take(CarColors::isFreeSkin) && isPaid) CarColors::instance->GetFreeSkin();
+    if (Take(Resources::isX2) && isPaid) {
         Resources::instance->GetX2();
         Resources::nowX2 = true;
     }
-    if (std::exchange(Upgrade::isMaxUpgrade, false)) Upgrade::instance->FullUpgradeDone();
+    if (Take(Upgrade::isMaxUpgrade) && isPaid) Upgrade::instance->FullUpgradeDone();
 }
 
 }  // namespace
@@ -70,7 +79,14 @@ void AdsManager::OnStart() {
 
 void AdsManager::SdkInitializationCompletedEvent() {
     if (std::exchange(isSubscribed, true)) return;
-    provider->Subscribe(RewardedVideos::Event::Rewarded, [self = Ref(this)] { self->GetReward(); });
+    provider->Subscribe(RewardedVideos::Event::Rewarded, [self = Ref(this)] {
+        self->isPaid = true;
+        self->GetReward();
+    });
+    provider->Subscribe(RewardedVideos::Event::Closed, [self = Ref(this)] {
+        if (!std::exchange(self->isPaid, false)) self->DropRequests();
+    });
+    provider->Subscribe(RewardedVideos::Event::ShowFailed, [self = Ref(this)] { self->DropRequests(); });
     provider->Load();
 }
 
@@ -79,6 +95,7 @@ void AdsManager::ShowRewarded() {
         provider->Show();
     } else {
         provider->Load();
+        DropRequests();
     }
 }
 
@@ -87,6 +104,13 @@ void AdsManager::GetReward() {
     if (Scene::ActiveName() != SceneName::Lobby) {
         GrantInRace();
     } else if (!GrantShopReward()) {
-        GrantOtherRewards();
+        SettleOtherRequests(true);
     }
+}
+
+void AdsManager::DropRequests() {
+    NetAdapter::isAd = false;
+    if (Scene::ActiveName() != SceneName::Lobby) return;
+    Shop::instance->isBoxReward = Shop::instance->isCoinReward = false;
+    SettleOtherRequests(false);
 }

@@ -16,9 +16,13 @@ void Video::Show() {
 }
 
 void Video::Close() {
+    Hide();
+    Report(Event::Closed);
+}
+
+void Video::Hide() {
     screen->SetActive(false);
     Clock::Hold(false);
-    Report(Event::Closed);
 }
 
 void Video::OnFrame() {
@@ -26,8 +30,9 @@ void Video::OnFrame() {
     timeLeft -= Clock::UnscaledFrameTime();
     ShowTimeLeft();
     if (timeLeft > 0) return;
-    Close();
+    Hide();
     Report(Event::Rewarded);
+    Report(Event::Closed);
 }
 
 void Video::ShowTimeLeft() {

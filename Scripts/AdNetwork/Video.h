@@ -25,6 +25,7 @@ public:
     void OnFrame() override;
 
 private:
+    void Hide();
     void ShowTimeLeft();
 
     float timeLeft = 0;

@@ -94,7 +94,6 @@ void CarController::OpenLessons() {
         isOpened = true;
         (*Tutorial::instance.*lesson)(true);
         RaceManager::instance->ShowHealthBars(false);
-        Store::Save();
         return true;
     };
     if (open(25, Stored::RocketLearn, isRocketLearn, &Tutorial::RocketLearn)) {

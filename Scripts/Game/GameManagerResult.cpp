@@ -160,7 +160,7 @@ void GameManager::OpenResultWin(bool isVictory) {
 
 void GameManager::Celebrate() {
     Run(GetFireworks());
-    LootBox::isVictory = true;
+    LootBox::isVictory.Set(1);
     RaceManager::instance->place = 0;
     Progress::Count(Achiev::RacesWon);
     if (Progress::Count(TaskKind::Wins)) Log::Line(std::to_string(Stored::Task(int(TaskKind::Wins)).Get()));

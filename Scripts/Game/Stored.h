@@ -64,6 +64,8 @@ inline const IntEntry TotalTask{"TotalTask"};
 
 // Loot boxes and cool-downs.
 inline IntEntry Loot(int slot) { return {Numbered("Loot", slot + 1), 0, 0, 2}; }
+/// 1: a race has been won, and the lobby has not given its box yet.
+inline const IntEntry Victory{"Victory"};
 /// The coins of an opened chest, until they have been paid.
 inline const IntEntry LootCoin{"LootCoin"};
 inline TimeEntry TimeBox(int slot) { return TimeEntry(Numbered("TimeBox", slot)); }

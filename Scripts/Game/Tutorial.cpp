@@ -9,7 +9,7 @@
 
 namespace {
 
-/// A lesson counts as seen from the moment that it opens.
+/// A lesson counts as seen from the moment that it opens, but only the next save keeps that.
 void Note(const StringEntry& entry, bool isOpen) {
     entry.Set(isOpen ? Stored::No : Stored::Yes);
     if (!isOpen) Store::Save();
@@ -29,7 +29,7 @@ void Tutorial::OnStart() {
     }
     if (Stored::FirstGas.Get() == Stored::Yes && !Stored::TankUpgrade.Exists()) {
         // The loot box of a won race has its moment first.
-        const float delay = LootBox::isVictory ? LootBox::PopupTime : 0;
+        const float delay = LootBox::isVictory.Get() == 1 ? LootBox::PopupTime : 0;
         CallAfter(&Tutorial::TankUpgrade, delay);
     }
     if (Stored::PP.Get() == "Accept" && !Stored::FirstGo.Exists()) Go(true);

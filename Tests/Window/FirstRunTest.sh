@@ -19,6 +19,8 @@ fire_rocket() {
     sleep 0.3
     is_stored RocketLearn Yes
 }
+# has_driven_past METRES: as the distance that a race commits every three seconds tells.
+has_driven_past() { (($(stored Achiev9) + 0 > $1)); }
 
 start_display
 launch "$1"
@@ -28,10 +30,9 @@ eventually reach_first_race
 is_stored PP Accept || fail "the privacy notice was not accepted"
 eventually press_pedal
 
-# The rocket lesson opens 25 units down the road.
+# The rocket lesson opens 25 units (50 metres) down the road, and waits for a rocket. Then the car drives on.
 xdotool keydown Up
-eventually is_stored RocketLearn No
 eventually fire_rocket
-eventually is_stored NitroLearn No
+eventually has_driven_past 50
 xdotool keyup Up
 stop TERM

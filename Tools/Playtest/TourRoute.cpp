@@ -47,7 +47,7 @@ await Cheat::GetCheat; press Cheat::GetCheat; wait 5.2; release Cheat::GetCheat;
 )";
 
 constexpr std::string_view Rewards = R"(
-set Gems 2000; set Loot2 1; set TimeBox1 4000000000; set Loot4 2; set Achievements 450; launch
+set Gems 2000; set Loot2 1; set TimeBox1 1800000000; set Loot4 2; set Achievements 450; launch
 go LootBox::ShowBDW(true); look boxes; go LootInfo::OpenInfo(2); look box-info; go LootInfo::CloseLocalInfo
 go LootBox::OpenLootBox(3); wait 0.6; snap chest-shut; await LootBox::LootDone; look chest; go LootBox::LootDone
 go LootBox::ShowBDW(false); go Menu::OpenShop(true); look shop

@@ -14,9 +14,8 @@ std::string CountdownText(double secondsLeft) {
 
 }  // namespace
 
-void FreeReward::Resume(int64_t elapsed) {
-    // A claim that lies in the future holds nothing up.
-    secondsLeft = elapsed >= 0 && elapsed < timer ? double(timer - elapsed) : 0;
+void FreeReward::Resume(int64_t seconds) {
+    secondsLeft = double(seconds);
     Show();
 }
 

@@ -24,8 +24,8 @@ public:
     Ref<Image> subIcon;
 
     bool IsAvailable() const { return secondsLeft <= 0; }
-    /// Takes the cool-down up, `elapsed` seconds after the reward was last claimed.
-    void Resume(int64_t elapsed);
+    /// Takes the cool-down up with `seconds` of it left to run.
+    void Resume(int64_t seconds);
     void CountDown(float seconds);
     void SetOffline(bool value);
 

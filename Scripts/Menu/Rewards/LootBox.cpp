@@ -20,6 +20,7 @@ constexpr Colour EmptyTint = Colour::Grey(0.15f);
 
 void SetBadge(bool isShown) {
     Stored::NotifyChest.Set(isShown);
+    Store::Save();
     Menu::instance->UpdateNotify();
 }
 
@@ -32,7 +33,11 @@ void LootBox::OnStart() {
     CallEvery(&LootBox::UpdateLootCost, FirstPriceDelay, PriceInterval);
     // The game may have been closed on an open chest.
     LootDone();
-    if (std::exchange(isVictory, false)) GetLootBox();
+    if (isVictory.Get() == 1) {
+        isVictory.Delete();
+        Store::Save();
+        GetLootBox();
+    }
 }
 
 void LootBox::PlaySound(AudioClip sound) { Settings::PlayOnce(audioSource, sound); }

@@ -8,6 +8,7 @@
 #include "Engine/Core/LaunchScoped.h"
 #include "Engine/Graphics/Sprite.h"
 #include "Engine/Scene/Behaviour.h"
+#include "Scripts/Game/Stored.h"
 #include "Scripts/Menu/Rewards/ChestParams.h"
 
 class CarColors;
@@ -30,8 +31,8 @@ public:
     /// Indices of `clip`.
     enum { Thud, Click, InfoClick, ClipCount };
 
-    /// A race has been won, and the lobby has not given its box yet.
-    static inline bool& isVictory = LaunchScoped(false);
+    /// A race has been won, and the lobby has not given its box yet. Stored with the win, so that a quit loses nothing.
+    static inline const IntEntry& isVictory = Stored::Victory;
     /// The slot whose skip video has been asked for.
     static inline int& freeOpen = LaunchScoped(int{NoSlot});
     /// The extra part's video has been asked for.

@@ -165,7 +165,7 @@ void Shop::GetFreeCoin() {
 
 bool Shop::Claim(FreeReward& reward, bool& isClaimed) {
     if (!Device::Current().IsOnline() || !reward.IsAvailable()) return false;
-    reward.Resume(0);
+    reward.Resume(reward.timer);
     isClaimed = true;
     dtc->UpdateServerTime();
     return true;

@@ -22,10 +22,16 @@ float GetScreen(float screenCor) {
 
 void ShopScrolling::OnStart() {
     const Vec2 screen = Device::Current().ScreenSize();
-    catPos.back() -= GetScreen(screen.x / screen.y);
+    // The strip is as long on every screen, so no correction may take the last category beyond its end.
+    catPos.back() = std::max(catPos.back() - GetScreen(screen.x / screen.y), EndX());
 }
 
 float ShopScrolling::StripX() const { return shopScroll->content->LocalPosition().x; }
+
+float ShopScrolling::EndX() const {
+    const Node& content = *shopScroll->content;
+    return StripX() + (shopScroll->node->Box().max - content.ToParent() * content.Box().max).x;
+}
 
 void ShopScrolling::SetStripX(float x) {
     shopScroll->Halt();

@@ -21,6 +21,8 @@ public:
 
 private:
     float StripX() const;
+    /// Where the strip's end meets the panel's.
+    float EndX() const;
     void SetStripX(float x);
     void Glide();
     void ShiftSelect();

@@ -61,14 +61,18 @@ void TimerManager::InitTimers() {
 
     // Without the time a cool-down would look as if it were over, so these requests wait for it.
     if (HasTime() && std::exchange(Shop::isUpdateFreeBox, false)) {
-        shop->freeBox.Resume(serverTime - Stored::FreeBoxTime.Get());
+        shop->freeBox.Resume(WaitLeft(shop->freeBox.timer, Stored::FreeBoxTime.Get(), serverTime));
     }
     if (HasTime() && std::exchange(Shop::isUpdateFreeCoin, false)) {
-        shop->freeCoin.Resume(serverTime - Stored::FreeCoinTime.Get());
+        shop->freeCoin.Resume(WaitLeft(shop->freeCoin.timer, Stored::FreeCoinTime.Get(), serverTime));
     }
 
     if (std::exchange(SnapScrolling::isFreeCar, false)) Stamp(Stored::FreeCarTime, DeviceTime());
     if (Device::Current().IsOnline()) shop->InitAd();
+}
+
+int64_t TimerManager::WaitLeft(int64_t length, int64_t stamp, int64_t now) {
+    return now < stamp ? 0 : std::max<int64_t>(length - (now - stamp), 0);
 }
 
 std::string TimerManager::WaitText(int64_t seconds) const {
@@ -79,7 +83,7 @@ void TimerManager::SetLastReceiveRewardTime(int i) { Stamp(Stored::TimeReward(i)
 
 std::string TimerManager::UpdateCoolDown(int i) {
     if (!HasTime()) return NoTime;
-    const int64_t remaining = questTime - (serverTime - Stored::TimeReward(i).Get());
+    const int64_t remaining = WaitLeft(questTime, Stored::TimeReward(i).Get(), serverTime);
     if (remaining <= NearlyOver) Tasks::instance->NewTask(i);
     return remaining < 60 ? lessMinute.Now() : WaitText(remaining);
 }
@@ -89,22 +93,24 @@ void TimerManager::SetLastChangeTask() {
     Log::Line(std::to_string(DeviceTime()));
 }
 
-int64_t TimerManager::GetChangeTime() const { return Stored::TimeChange.Get() + questTime - DeviceTime(); }
+int64_t TimerManager::GetChangeTime() const { return WaitLeft(questTime, Stored::TimeChange.Get(), DeviceTime()); }
 
 void TimerManager::GetBoxCoolDown(int i) {
-    Stamp(Stored::TimeBox(i), HasTime() && Device::Current().IsOnline() ? serverTime : DeviceTime());
+    // Stamped by the clock that will measure it, once there is one.
+    Stamp(Stored::TimeBox(i), HasTime() ? serverTime : DeviceTime());
     UpdateBoxCoolDown(i);
 }
 
 std::string TimerManager::UpdateBoxCoolDown(int i) {
-    const int64_t elapsed = serverTime - Stored::TimeBox(i).Get();
-    const bool isFresh = !HasTime() || elapsed < -fullTime[i];
-    remainingBoxTime[i] = fullTime[i] - (isFresh ? 0 : int(std::min<int64_t>(elapsed, fullTime[i])));
-    if (!HasTime()) return NoTime;
+    if (!HasTime()) {
+        remainingBoxTime[i] = fullTime[i];
+        return NoTime;
+    }
+    remainingBoxTime[i] = int(WaitLeft(fullTime[i], Stored::TimeBox(i).Get(), serverTime));
     if (remainingBoxTime[i] <= NearlyOver) lootBox->SetSlot(i, BoxSlotState::Ready);
     return WaitText(remainingBoxTime[i]);
 }
 
 float TimerManager::UpdateFreeCarCoolDown() const {
-    return float(SnapScrolling::instance->carTimer - (DeviceTime() - Stored::FreeCarTime.Get()));
+    return float(WaitLeft(SnapScrolling::instance->carTimer, Stored::FreeCarTime.Get(), DeviceTime()));
 }

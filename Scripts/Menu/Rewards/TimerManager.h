@@ -30,6 +30,9 @@ public:
     void OnFrame() override;
 
     bool HasTime() const { return serverTime != 0; }
+    /// What is left at `now` of a wait of `length` seconds begun at `stamp`. A stamp that lies ahead of `now`, left
+    /// by a clock that ran ahead and was put right, holds nothing up: no wait is ever longer than its own length.
+    static int64_t WaitLeft(int64_t length, int64_t stamp, int64_t now);
     /// Reads the time if it is not known yet, and serves the claims and refreshes that are pending.
     void UpdateServerTime();
 
@@ -38,7 +41,7 @@ public:
     /// The slot's wait as a text. When it is over, the slot gets a new task.
     std::string UpdateCoolDown(int i);
     void SetLastChangeTask();
-    /// Seconds until a task may be changed again: 0 or less allows it.
+    /// Seconds until a task may be changed again: 0 allows it.
     int64_t GetChangeTime() const;
 
     // Box slots.
@@ -47,7 +50,7 @@ public:
     /// The slot's wait as a text. When it is over, the box is ready.
     std::string UpdateBoxCoolDown(int i);
 
-    /// Seconds until the next car trial: 0 or less allows it.
+    /// Seconds until the next car trial: 0 allows it.
     float UpdateFreeCarCoolDown() const;
 
 private:

@@ -16,7 +16,7 @@ protected:
     }
 };
 
-TEST_F(VideoTest, OnlyAVideoWatchedToItsEndPaysAndThenPaysAllThatIsPending) {
+TEST_F(VideoTest, OnlyAVideoWatchedToItsEndPaysAndOnlyForWhatItWasWatchedFor) {
     StartInLobby();
     game.device.hasVideos = false;
     game.Tap("Resources::ShowX2Reward");
@@ -31,12 +31,30 @@ TEST_F(VideoTest, OnlyAVideoWatchedToItsEndPaysAndThenPaysAllThatIsPending) {
 
     StartBooster::instance->isGetPower = true;
     Watch();
-    EXPECT_EQ(Resources::x2, 2);
+    EXPECT_EQ(Resources::x2, 1);
     EXPECT_TRUE(StartBooster::isPower);
     EXPECT_FALSE(NetAdapter::isAd);
 
     game.Tap("Resources::ShowX2Reward");
+    game.Wait(5.1f);
+    EXPECT_EQ(Resources::x2, 2);
+    game.Tap("Resources::ShowX2Reward");
     EXPECT_FALSE(IsReachable("Video::Close"));
+}
+
+TEST_F(VideoTest, FreeCoinsClosedEarlyAreNotPaidByTheNextVideo) {
+    StartInLobby();
+    game.AwaitAndTap("Menu::OpenShop(true)");
+    game.Wait(1);
+    game.AwaitAndTap("Shop::ShowFreeCoinReward");
+    game.Wait(2);
+    game.Tap("Video::Close");
+    game.AwaitAndTap("Shop::CloseShopMenu");
+    game.Wait(1);
+    game.AwaitAndTap("Resources::ShowX2Reward");
+    game.Wait(5.1f);
+    EXPECT_EQ(Resources::money, 0);
+    EXPECT_EQ(Resources::x2, 2);
 }
 
 // A dispatcher that ran twice for one video would grant the doubler along with the coins.
@@ -64,6 +82,25 @@ TEST_F(VideoTest, TheRescueWindowWaitsForTheReviveVideo) {
     game.Wait(3);
     EXPECT_FALSE(CarController::instance->isWaiting);
     EXPECT_TRUE(IsReachable("CarManager::GasDown"));
+}
+
+// While a video shows, a lost focus leaves the race alone; once no video is coming, it pauses the race again.
+TEST_F(VideoTest, ARescueVideoThatNeverComesOrIsClosedLetsALostFocusPauseTheRace) {
+    for (const bool hasVideos : {false, true}) {
+        EnterRace(game, {});
+        game.Wait(4);
+        CarController::instance->TakeDamage(100000);
+        game.Await("NetAdapter::ShowRewarded");
+        game.device.hasVideos = hasVideos;
+        game.Tap("NetAdapter::ShowRewarded");
+        if (hasVideos) game.Tap("Video::Close");
+        game.SetFocus(false);
+        game.Wait(10);
+        game.SetFocus(true);
+        EXPECT_TRUE(CarController::instance->isWaiting) << hasVideos;
+        EXPECT_TRUE(IsReachable("Settings::ContinueGame")) << hasVideos;
+        game.Kill();
+    }
 }
 
 }  // namespace

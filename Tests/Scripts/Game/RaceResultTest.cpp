@@ -36,7 +36,7 @@ TEST_F(RaceResultTest, AVictoryBooksCoinsRecordsAndTheNextLevelOnce) {
     EXPECT_NEAR(units, Session().FinishX(), 3);
     EXPECT_EQ(Resources::money - before, total);
     EXPECT_TRUE(IsOpen(0) && IsOpen(29) && !IsOpen(30));
-    EXPECT_TRUE(LootBox::isVictory);
+    EXPECT_EQ(LootBox::isVictory.Get(), 1);
     EXPECT_FALSE(Stored::RecordDistance.Exists() || Stored::Distance.Exists());
     EXPECT_EQ(Stored::Achiev(5).Get(), 3);
     EXPECT_EQ(Stored::AchTime(28).Get(), 1200 - int(10 * Stored::TimeRec(28).Get()));
@@ -64,7 +64,7 @@ TEST_F(RaceResultTest, ASecondPlaceKeepsItsTimeButUnlocksNothing) {
     Finish();
     game.Wait(2);
     EXPECT_TRUE(Shows("DEFEAT"));
-    EXPECT_FALSE(IsOpen(2) || LootBox::isVictory || IsReachable("NetAdapter::ShowRewarded"));
+    EXPECT_FALSE(IsOpen(2) || LootBox::isVictory.Exists() || IsReachable("NetAdapter::ShowRewarded"));
     EXPECT_LT(Stored::TimeRec(1).Get(), 135);
     EXPECT_EQ(Stored::AchTime(1).Get(), 0);
     EXPECT_NEAR(Stored::RecordDistance.Get(), 2 * Session().FinishX(), 6);
@@ -91,7 +91,7 @@ TEST_F(RaceResultTest, ALeaderWreckedJustShortOfTheLineUnlocksButLoses) {
     PutAtFinish(Car(), -9);
     LetTheRescueRunOut();
     EXPECT_TRUE(IsOpen(1));
-    EXPECT_FALSE(LootBox::isVictory || Stored::Achiev(2).Exists());
+    EXPECT_FALSE(LootBox::isVictory.Exists() || Stored::Achiev(2).Exists());
 }
 
 TEST_F(RaceResultTest, TheLastLevelEndsInTheCredits) {

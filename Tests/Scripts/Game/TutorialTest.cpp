@@ -50,6 +50,19 @@ TEST_F(TutorialTest, TheKeysAnswerTheLessonsAndGoOnToDrive) {
     EXPECT_EQ(Clock::TimeScale(), 1);
 }
 
+TEST_F(TutorialTest, ALessonKilledWhileItIsOpenIsShownAgain) {
+    StartFirstRace();
+    game.Await("CarManager::LearnGas");
+    game.Press("CarManager::LearnGas");
+    game.Await("CarManager::LearnRocket");
+    game.Wait(1);
+    EXPECT_EQ(Stored::RocketLearn.Get(), Stored::No);
+    game.Kill();
+    LaunchIntoLobby(game);
+    EXPECT_EQ(Stored::FirstGas.Get(), Stored::Yes);
+    EXPECT_FALSE(Stored::RocketLearn.Exists());
+}
+
 TEST_F(TutorialTest, ALessonAndThePauseEachHoldTheRaceByThemselves) {
     StartFirstRace();
     game.Await("CarManager::LearnGas");

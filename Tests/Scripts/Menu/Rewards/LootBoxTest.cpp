@@ -7,6 +7,7 @@
 #include "Scripts/Menu/Garage/ModDetails.h"
 #include "Scripts/Menu/Garage/SlotDetail.h"
 #include "Scripts/Menu/Garage/SnapScrolling.h"
+#include "Scripts/Menu/Menu.h"
 #include "Scripts/Menu/Rewards/LootSlot.h"
 #include "Scripts/Menu/Rewards/TimerManager.h"
 #include "Tests/Scripts/Menu/Rewards/RewardsTest.h"
@@ -65,6 +66,28 @@ TEST_F(LootBoxTest, AWonRaceGivesABoxThatRipensWhileTheGameIsClosed) {
     EXPECT_EQ(Stored::Loot(slot).Get(), 0);
 }
 
+TEST_F(LootBoxTest, AWinKilledOnItsResultStillGivesItsBoxAndBonusOnce) {
+    EnterRace(game, {});
+    ASSERT_EQ(DriveRace(game, {}).result, "victory");
+    game.Await("LoadScene::GarageLoad");
+    const int gems = Resources::gem, coins = Resources::money;
+    for (int launch = 0; launch < 2; ++launch) {
+        Relaunch();
+        EXPECT_EQ(Resources::gem, gems + 20);
+        EXPECT_EQ(Resources::money, coins + 50);
+        EXPECT_EQ(std::ranges::count(LootBox::instance->lootsCount, BoxSlotState::Waiting), 1);
+    }
+}
+
+TEST_F(LootBoxTest, TheBoxWindowClearsTheBadgeForGood) {
+    StartInLobby(0, [] { Stored::NotifyChest.Set(1); });
+    EXPECT_TRUE(Menu::instance->notify[Menu::ChestBadge]->IsActive());
+    TapAndWait("LootBox::ShowBDW(true)");
+    Relaunch();
+    EXPECT_EQ(Stored::NotifyChest.Get(), 0);
+    EXPECT_FALSE(Menu::instance->notify[Menu::ChestBadge]->IsActive());
+}
+
 TEST_F(LootBoxTest, FullSlotsStillPayTheBonus) {
     StartInLobby(0, [] {
         for (int slot = 0; slot < LootBox::SlotCount; ++slot) Stored::Loot(slot).Set(Ready);
@@ -98,7 +121,7 @@ TEST_F(LootBoxTest, WaitsAreMeasuredAlsoFromTheFutureAndBeyond2038) {
     TimerManager& timers = *TimerManager::instance;
     const int full = timers.fullTime[3];
     for (const auto& [elapsed, left] :
-         {std::pair{100, full - 100}, {-100, full + 100}, {-full - 1, full}, {2 * full, 0}}) {
+         {std::pair{100, full - 100}, {0, full}, {-100, 0}, {-full - 1, 0}, {2 * full, 0}}) {
         Stored::TimeBox(3).Set(timers.serverTime - elapsed);
         timers.UpdateBoxCoolDown(3);
         EXPECT_EQ(timers.remainingBoxTime[3], left) << elapsed;

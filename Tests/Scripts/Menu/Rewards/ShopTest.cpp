@@ -3,6 +3,7 @@
 #include "Engine/Ui/ScrollPanel.h"
 #include "Scripts/Menu/Rewards/ShopScrolling.h"
 #include "Tests/Scripts/Menu/Rewards/RewardsTest.h"
+#include "Tools/Playtest/Sight.h"
 
 namespace {
 
@@ -71,6 +72,20 @@ TEST_F(ShopTest, TheStripGoesToItsCategoryFromTheFirstOpeningOn) {
     TapAndWait("Menu::OpenShop(true)");
     EXPECT_EQ(LitTab(), Shop::Free);
     EXPECT_EQ(DistanceTo(Shop::Free), 0);
+}
+
+TEST_F(ShopTest, TheStripDraggedToItsEndLightsTheCoinsOnEveryScreen) {
+    for (const Vec2 screen : {Vec2{1280, 720}, {1024, 768}, {2160, 1080}, {2520, 1080}, {1080, 1080}, {720, 1280}}) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        game.device.screenSize = screen;
+        StartInLobby();
+        TapAndWait("Menu::OpenShop(true)");
+        const float y = Reach("Shop::OpenBuyChest(1)")->y;
+        for (int drag = 0; drag < 8; ++drag) game.Drag({0.8f, y}, {0.2f, y}, 0.2f);
+        game.Wait(2);
+        EXPECT_EQ(LitTab(), Shop::Coins);
+        game.Kill();
+    }
 }
 
 TEST_F(ShopTest, ACountdownEndsAtZeroAndOffersItsRewardAgain) {
