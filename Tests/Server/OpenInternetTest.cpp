@@ -164,20 +164,33 @@ TEST_P(SlowClientsTest, NeitherShutOthersOutNorStay) {
 INSTANTIATE_TEST_SUITE_P(PlainAndSecure, SlowClientsTest, testing::Bool());
 
 TEST_F(OpenInternetTest, ARowThatIsNotTextIsLeftOutAndReportedOnce) {
-    RatingTable table(file);
-    for (const char* name : {"Ann", "Bob", "Cy"}) table.Create(name, 1);
+    {
+        RatingTable table(file);
+        for (const char* name : {"Ann", "Bob", "Cy"}) table.Create(name, 1);
+    }
     sqlite3* connection = nullptr;
     sqlite3_open(file.c_str(), &connection);
-    // As a hand at the file could, bypassing the server's checks.
+    // As a hand at the file could, past the server's checks.
     ASSERT_EQ(sqlite3_exec(connection, "UPDATE players SET name = CAST(x'42c3' AS TEXT) WHERE name = 'Bob'", nullptr,
                            nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(connection);
 
+    // The server inherits the standard error that is captured.
     testing::internal::CaptureStderr();
-    EXPECT_EQ(*table.Best(), R"(["Ann","1","0","Cy","1","0"])");
-    table.SaveRating("Cy", 5);
-    EXPECT_EQ(*table.Best(), R"(["Cy","1","5","Ann","1","0"])");
+    std::vector<std::string> replies;
+    {
+        ServerProcess server("--db " + file);
+        httplib::Client client(server.url);
+        for (const std::string form : {"Name=", "Name=Cy&Rating=5", "Name="}) {
+            const auto reply = client.Post(form.size() > 5 ? "/save_rating.php" : "/load_rating.php", form,
+                                           "application/x-www-form-urlencoded");
+            replies.push_back(reply ? std::to_string(reply->status) + " " + reply->body : "none");
+        }
+        server.Stop(SIGTERM);
+    }
     const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(replies, testing::ElementsAre(R"(200 ["Ann","1","0","Cy","1","0"])", "200 OK",
+                                              R"(200 ["Cy","1","5","Ann","1","0"])"));
     EXPECT_EQ(std::ranges::count(reported, '\n'), 1) << reported;
 }
