@@ -25,8 +25,9 @@ constexpr const char* NameTaken = "Пользователь с таким име
 constexpr const char* TextType = "text/plain; charset=utf-8";
 constexpr std::string_view FormType = "application/x-www-form-urlencoded";
 constexpr int LongestBody = 1024;
-/// How long a silent client may hold a connection, and how long any client may take from connecting to its answer.
+/// How long a silent client may hold a connection.
 constexpr unsigned PatienceSeconds = 2;
+/// How long any client may take from connecting to the last byte of its answer, however busy it keeps.
 constexpr auto Allowed = std::chrono::seconds(5);
 /// A connection's buffers and all its header lines: a request whose headers do not fit gets 431.
 constexpr size_t ConnectionMemory = 16 * 1024;
@@ -167,6 +168,7 @@ void Watch(void* deadlines, MHD_Connection* connection, void**, MHD_ConnectionNo
     if (change == MHD_CONNECTION_NOTIFY_STARTED) {
         watched.Start(connection, MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd);
     } else {
+        // The library tells of the end before it closes the socket, so no cut can reach a number used again.
         watched.End(connection);
     }
 }
