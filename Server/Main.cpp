@@ -1,13 +1,14 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <iostream>
+#include <thread>
 
 #include "Server/Fields.h"
 #include "Server/RatingServer.h"
 
 namespace {
 
-constexpr int BadUsage = 2, Threads = 64, HighestPort = 65535;
+constexpr int BadUsage = 2, HighestPort = 65535;
 
 void ParseAddress(const std::string& address, RatingServer::Options& options) {
     const size_t colon = address.rfind(':');
@@ -38,7 +39,8 @@ void ServeUntilStopped(const std::string& file, const RatingServer::Options& opt
 
 int main(int count, char** arguments) {
     CLI::App app("Keeps a championship table for everyone who connects.");
-    RatingServer::Options options{.threads = Threads};
+    // The threads only wait for the table, which takes one at a time, and for the processor.
+    RatingServer::Options options{.threads = int(std::max(2u, std::thread::hardware_concurrency()))};
     std::string file;
     app.add_option_function<std::string>(
            "--listen", [&](const std::string& address) { ParseAddress(address, options); }, "Port 0 takes any free one")

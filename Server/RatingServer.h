@@ -1,15 +1,15 @@
 #pragma once
 
-#include <atomic>
-#include <thread>
+#include <memory>
+#include <string>
 
+#include "Server/Deadlines.h"
 #include "Server/RatingTable.h"
 
-namespace httplib {
-class Server;
-}
+struct MHD_Daemon;
 
-/// Answers the three scripts of the championship from threads of its own, for as long as it lives.
+/// Answers the three scripts of the championship from threads of its own, for as long as it lives. It stands in the
+/// open by itself: each connection has a deadline, and each address a share of the connections.
 class RatingServer {
 public:
     struct Options {
@@ -24,15 +24,19 @@ public:
 
     /// Throws `std::runtime_error` when it cannot listen.
     RatingServer(RatingTable& table, const Options& options);
-    /// Finishes the requests that are under way.
+    /// Cuts off the connections that are open.
     ~RatingServer();
 
     /// "http://127.0.0.1:40123"
     const std::string& Url() const { return url; }
 
 private:
-    std::unique_ptr<httplib::Server> server;
+    struct Stop {
+        void operator()(MHD_Daemon* daemon) const;
+    };
+
+    RatingTable& table;
+    Deadlines deadlines;
     std::string url;
-    std::atomic<bool> hasEnded = false;
-    std::thread listener;
+    std::unique_ptr<MHD_Daemon, Stop> daemon;
 };

@@ -2,7 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
+
+#include "Server/Fields.h"
 
 namespace {
 
@@ -43,7 +49,7 @@ std::unique_lock<std::mutex> RatingTable::Take() {
     insert = Prepare("INSERT INTO players (name, country) VALUES (?1, ?2) ON CONFLICT (name) DO NOTHING");
     update = Prepare("UPDATE players SET rating = ?2 WHERE name = ?1");
     ratingOf = Prepare("SELECT rating FROM players WHERE name = ?1");
-    selectBest = Prepare("SELECT name, country, rating FROM players ORDER BY rating DESC, id LIMIT ?1");
+    selectBest = Prepare("SELECT name, country, rating, id FROM players ORDER BY rating DESC, id LIMIT ?1");
     sqlite3_bind_int(selectBest.get(), 1, ListedPlayers);
     return lock;
 }
@@ -91,7 +97,7 @@ bool RatingTable::SaveRating(const std::string& name, int rating) {
 }
 
 std::shared_ptr<const std::string> RatingTable::Best() {
-    constexpr int Columns = 3;
+    constexpr int Columns = 3, Id = Columns;
     const auto lock = Take();
     if (best) return best;
 
@@ -99,8 +105,15 @@ std::shared_ptr<const std::string> RatingTable::Best() {
     int lastRating = 0;
     while (Step(selectBest)) {
         lastRating = sqlite3_column_int(selectBest.get(), 2);
+        std::array<const char*, Columns> row{};
         for (int column = 0; column < Columns; ++column) {
-            strings.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(selectBest.get(), column)));
+            row[column] = reinterpret_cast<const char*>(sqlite3_column_text(selectBest.get(), column));
+        }
+        if (std::ranges::all_of(row, [](const char* text) { return text && Fields::IsText(text); })) {
+            for (const char* text : row) strings.emplace_back(text);
+        } else if (const auto id = sqlite3_column_int64(selectBest.get(), Id); unlisted.insert(id).second) {
+            // Such a row was written by hand: it cannot be sent as text, and the rest of the list can.
+            fmt::print(stderr, "{}: player {} is not text, so it is left out of the list\n", file, id);
         }
     }
     lowestListed = strings.size() == Columns * ListedPlayers ? lastRating : 0;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_set>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -22,6 +23,7 @@ public:
     /// False when nobody has that name.
     bool SaveRating(const std::string& name, int rating);
     /// The best players, highest first and equals by seniority, as a JSON array of strings: name, country, rating, ...
+    /// A row that is not text, which only an edit by hand can make, is left out and reported on standard error.
     std::shared_ptr<const std::string> Best();
 
 private:
@@ -47,4 +49,6 @@ private:
     /// The last answer of `Best`, kept until a change reaches `lowestListed`, the least rating that can be in it.
     std::shared_ptr<const std::string> best;
     int lowestListed = 0;
+    /// The rows left out of the list for what they hold, each reported once.
+    std::unordered_set<int64_t> unlisted;
 };

@@ -1,7 +1,8 @@
 #include "Engine/Core/Log.h"
 
-#include <algorithm>
 #include <string>
+
+#include "Engine/Core/Characters.h"
 
 namespace {
 
@@ -11,9 +12,12 @@ int faultCount = 0;
 }  // namespace
 
 void Log::Line(std::string_view text) {
-    std::string line(text);
-    std::ranges::replace_if(
-        line, [](unsigned char byte) { return byte < ' ' || byte == 127; }, ' ');
+    std::string line;
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::string_view character = rest;
+        const bool isControl = Characters::IsControl(Characters::Take(rest));
+        line += isControl ? " " : character.substr(0, character.size() - rest.size());
+    }
     if (redirect) return redirect(line);
     std::fprintf(stderr, "%s\n", line.c_str());
 }

@@ -8,7 +8,7 @@
 /// Plain lines on standard error.
 namespace Log {
 
-/// Control characters are shown as spaces, so no text can forge a line of its own.
+/// Control characters, of both sets, are shown as spaces, so no text can forge a line of its own or steer a terminal.
 void Line(std::string_view text);
 /// A line about a fault in the game itself. Tests and the playtest driver fail on any of them.
 void Fault(std::string_view text);

@@ -31,7 +31,7 @@ struct Attribution {
 
 constexpr std::array Attributions{
     Attribution{"attributions.libraries",
-                "SDL2, SDL2_image, SDL2_ttf, Box2D, OpenAL Soft, libsndfile, SQLite, libcurl, cpp-httplib, "
+                "SDL2, SDL2_image, SDL2_ttf, Box2D, OpenAL Soft, libsndfile, SQLite, libcurl, libmicrohttpd, "
                 "JSON for Modern C++, GLM, {fmt}, CLI11, Zstandard"},
     Attribution{"attributions.fonts", "Play (Jonas Hecksher), M PLUS 1 (The M+ FONTS Project)"},
     Attribution{"attributions.sound", "TimGM6mb (Tim Brechbill), FluidSynth, abcMIDI, SoX, eSpeak NG"},

@@ -40,9 +40,11 @@ TEST_F(RatingServerTest, RefusesBadRequestsAndChangesNothing) {
     const auto expectRefused = [&](const char* script, const std::string& body) {
         EXPECT_EQ(StatusOf(server.Url(), script, body) / 100, 4) << script << " " << body.substr(0, 60);
     };
-    // Empty, too long; cut short, over-long, a surrogate, beyond Unicode, a stray byte; control characters.
-    for (const std::string name :
-         {"", "123456789012345678901", "%D0", "%C0%AF", "%ED%A0%80", "%F4%90%80%80", "a%80", "a%0Ab", "Ann%00"}) {
+    // Empty, too long; cut short, over-long, a surrogate, beyond Unicode, a stray byte; control characters of both
+    // sets; nothing that shows: spaces, a zero-width space, an ideographic space, a byte-order mark, a tag.
+    for (const std::string name : {"", "123456789012345678901", "%D0", "%C0%AF", "%ED%A0%80", "%F4%90%80%80", "a%80",
+                                   "a%0Ab", "Ann%00", "Ann%7F", "Ann%C2%85", "%C2%9B31m", "%20", "+++", "%E2%80%8B",
+                                   "%20%E3%80%80%EF%BB%BF", "%F3%A0%80%A0%C2%A0"}) {
         expectRefused("/create.php", "Name=" + name + "&Country=1");
     }
     for (const std::string number : {"", "x", "-1", "1.5", "1e3", "%201", "1000001", "99999999999999999999"}) {

@@ -5,11 +5,13 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
-/// The real `rating-server` program, on a free port of this machine.
+/// The real `gravel-and-graves-server` program, on a free port of this machine.
 class ServerProcess {
 public:
     explicit ServerProcess(const std::string& options) {
@@ -33,9 +35,22 @@ public:
         return pclose(std::exchange(output, nullptr));
     }
 
+    pid_t Id() const { return id; }
+
     std::string url;
 
 private:
     FILE* output;
     pid_t id = 0;
 };
+
+/// A new certificate for 127.0.0.1 and its key, in the folder: "--cert FILE --key FILE".
+inline std::string MakeCertificate(const std::filesystem::path& folder) {
+    const std::string certificate = folder / "cert.pem", key = folder / "key.pem";
+    const std::string make =
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test -addext "
+        "subjectAltName=IP:127.0.0.1 -out " +
+        certificate + " -keyout " + key + " 2>/dev/null";
+    if (std::system(make.c_str()) != 0) throw std::runtime_error("openssl could not make a certificate");
+    return " --cert " + certificate + " --key " + key;
+}

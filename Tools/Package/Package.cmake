@@ -2,7 +2,7 @@
 
 set(game gravel-and-graves)
 # The game looks for its assets in ../share from its own folder, wherever that is.
-install(TARGETS ${game} rating-server DESTINATION bin)
+install(TARGETS ${game} ${game}-server DESTINATION bin)
 install(DIRECTORY ${BAKED_DIR}/ DESTINATION share/${game})
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${game}.desktop DESTINATION share/applications)
 install(FILES Assets/Art/app-icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME ${game}.svg)
@@ -19,7 +19,7 @@ set(CPACK_PACKAGE_NAME ${game})
 set(CPACK_PACKAGE_CONTACT "The Gravel & Graves team" CACHE STRING "The Debian package's maintainer")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "side-scrolling physics racer with zombies in the way")
 set(CPACK_PACKAGE_DESCRIPTION "Fifteen armed cars, 35 tracks on six maps, rivals and bosses, in nine languages.
-The package also holds rating-server, which keeps a shared championship table.")
+The package also holds gravel-and-graves-server, which keeps a shared championship table.")
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "Engine/Core/Characters.h"
 #include "Engine/Graphics/Text/Font.h"
 
 namespace {
@@ -14,38 +15,15 @@ constexpr float ShrinkStep = 0.97f;
 constexpr float ShrinkBeforeSplitting = 0.5f;
 constexpr float LeastWrappedShrink = 0.1f;
 constexpr float Unlimited = std::numeric_limits<float>::infinity();
-constexpr char32_t Invalid = 0xffff, NoBreakSpace = 0xa0, Ellipsis = U'…';
-
-/// Takes one character off the front of `bytes`.
-char32_t TakeCharacter(std::string_view& bytes) {
-    const auto lead = uint8_t(bytes.front());
-    bytes.remove_prefix(1);
-    if (lead < 0x80) return lead;
-    if (lead < 0xc2 || lead > 0xf4) return Invalid;
-    const int followers = lead < 0xe0 ? 1 : lead < 0xf0 ? 2 : 3;
-    char32_t code = lead & 0x3f >> followers;
-    for (int count = 0; count < followers; ++count) {
-        if (bytes.empty() || (bytes.front() & 0xc0) != 0x80) return Invalid;
-        code = code << 6 | (bytes.front() & 0x3f);
-        bytes.remove_prefix(1);
-    }
-    return code;
-}
-
-/// Control characters, and the marks of direction, joining and variation.
-bool IsInvisible(char32_t code) {
-    constexpr std::pair<char32_t, char32_t> Ranges[]{{0, 0x1f},        {0x7f, 0x9f},     {0x200b, 0x200f},
-                                                     {0x2028, 0x202e}, {0xfe00, 0xfe0f}, {0xfeff, 0xfeff}};
-    return std::ranges::any_of(Ranges, [&](auto range) { return code >= range.first && code <= range.second; });
-}
+constexpr char32_t NoBreakSpace = 0xa0, Ellipsis = U'…';
 
 std::vector<Line> Paragraphs(std::string_view bytes, int& missingCount) {
     std::vector<Line> paragraphs(1);
     while (!bytes.empty()) {
-        const char32_t code = TakeCharacter(bytes);
+        const char32_t code = Characters::Take(bytes);
         if (code == '\n') paragraphs.emplace_back();
         if (code == '\t') paragraphs.back() += ' ';
-        if (IsInvisible(code)) continue;
+        if (Characters::IsInvisible(code)) continue;
         const bool isKnown = Font::Has(code);
         missingCount += !isKnown;
         paragraphs.back() += isKnown ? code : '?';

@@ -1,6 +1,7 @@
 #include "Scripts/Menu/Championship/Championship.h"
 
 #include "Engine/Animation/Animation.h"
+#include "Engine/Core/Characters.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Services/Http.h"
 #include "Scripts/Game/Stored.h"
@@ -39,6 +40,8 @@ void Championship::OpenConnectionErrorWin(bool open) { errorWin->SetActive(open)
 void Championship::Create() {
     if (isCreating) return;
     if (createName->text.empty()) return Refuse(Text("championship.no-name"));
+    // The server refuses such a name too, and a table would show it as an empty cell.
+    if (!Characters::IsShowable(createName->text)) return Refuse(Text("championship.unseen-name"));
     Run(CreateUser(createName->text, flagID));
 }
 

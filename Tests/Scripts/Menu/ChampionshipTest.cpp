@@ -98,13 +98,8 @@ TEST(Standings, AreReadInThreesAndSortedWithEqualsInTheirOrder) {
 
 TEST_F(ChampionshipTest, PlayersMeetOnARealServerOverTls) {
     const TemporaryFolder folder;
-    const std::string certificate = folder.path / "cert.pem", key = folder.path / "key.pem";
-    const std::string makeCertificate =
-        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN=test -addext "
-        "subjectAltName=IP:127.0.0.1 -out " +
-        certificate + " -keyout " + key + " 2>/dev/null";
-    ASSERT_EQ(std::system(makeCertificate.c_str()), 0);
-    ServerProcess server("--db " + (folder.path / "table.db").string() + " --cert " + certificate + " --key " + key);
+    ServerProcess server("--db " + (folder.path / "table.db").string() + MakeCertificate(folder.path));
+    const std::string certificate = folder.path / "cert.pem";
     buildSettings.ratingServerUrl = server.url;
 
     const std::string first = "Ёж \"O'Neil\" & 100%", second = "墓場+a=%41\\<b>";
@@ -163,12 +158,28 @@ TEST_F(ChampionshipTest, AnErrorPageOrADeadServerRegistersNobody) {
 }
 
 TEST_F(ChampionshipTest, AReplyThatIsNoTableIsAFailedLoadAndForgesNoLogLine) {
-    const FalseServer server(200, "Oops\nРейтинг сохранен");
+    // Both sets of control characters: a line break, and a next line and a terminal's escape in the other set.
+    const FalseServer server(200, "Oops\nРейтинг\u0085сохранен\u009b2J");
     StartInLobby();
     OpenChampionship(game);
     game.Await(CloseError);
-    EXPECT_EQ(log.back(), "Сервер ответил: Oops Рейтинг сохранен");
+    EXPECT_EQ(log.back(), "Сервер ответил: Oops Рейтинг сохранен 2J");
     EXPECT_FALSE(Championship::instance->loadingPanel->IsActive());
+}
+
+TEST_F(ChampionshipTest, TheFormRefusesANameThatWouldShowAsNothingAndPostsNothing) {
+    // An empty table, and a success for any post.
+    const FalseServer server(200, "[]");
+    StartInLobby();
+    OpenChampionship(game);
+    for (const std::string name : {"   ", "\u200b\u3000\ufeff", "Ann\u0085", "\u009b31m"}) {
+        game.Type(name);
+        game.Tap("Championship::Create");
+        EXPECT_TRUE(ComesToShow(game, "That nickname can't be shown")) << name;
+        while (!Championship::instance->createName->text.empty()) game.HitKey(Key::Backspace);
+    }
+    game.Wait(1);
+    EXPECT_FALSE(Stored::PlayerName.Exists());
 }
 
 TEST_F(ChampionshipTest, ASlowServerStallsNothingAndWhatWasPostedIsStored) {
