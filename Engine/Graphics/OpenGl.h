@@ -11,6 +11,10 @@ namespace OpenGl {
 
 /// Only `Upload` may fill it.
 SDL_Texture* NewTexture(SDL_Renderer* target, int columns, int rows);
+/// A texture that can keep what the screen shows, as `Keep` and `PutBack` copy it; none without OpenGL.
+SDL_Texture* NewCopyOfScreen(SDL_Renderer* target);
+void Keep(SDL_Renderer* target, SDL_Texture* copy);
+void PutBack(SDL_Renderer* target, SDL_Texture* copy);
 void Upload(SDL_Renderer* target, SDL_Texture* texture, int x, int y, const Bitmap& bitmap);
 /// Has what was sent so far drawn apart from what follows.
 void EndPass(SDL_Renderer* target);
