@@ -239,6 +239,30 @@ TEST(SpriteTest, KeepsItsUntrimmedSizeAndRefusesUnknownNames) {
     }
 }
 
+TEST(SpriteTest, TheSolidFootOfEachStretchOfALayerIsSolid) {
+    float solidRows = 0;
+    for (const char* map : {"Canyon", "Factory", "Highway", "Snow", "Swamp", "Volcano"}) {
+        for (const char* layer : {"far", "mid", "low", "near"}) {
+            const Sprite sprite(fmt::format("Maps/{}/{}", map, layer));
+            const PackEntry& entry = SpriteTable::Entry(sprite);
+            const Bitmap pixels = SpriteTable::Decode(sprite);
+            ASSERT_TRUE(entry.isTile);
+            for (int step = 0; step < SkylineSteps; ++step) {
+                const int rows = int(entry.solidBelow[step] * float(pixels.rows) / entry.height);
+                solidRows += float(rows);
+                for (int y = pixels.rows - rows; y < pixels.rows; ++y) {
+                    for (int x = step * pixels.columns / SkylineSteps; x < (step + 1) * pixels.columns / SkylineSteps;
+                         ++x) {
+                        ASSERT_EQ(pixels.pixels[size_t(y * pixels.columns + x)] >> 24, 255u)
+                            << map << "/" << layer << " " << x << ", " << y;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(solidRows, 0);
+}
+
 TEST(SpriteTest, ReadsInBandsTheSamePixelsAsWhole) {
     const Sprite splash("Start/splash");
     const Bitmap whole = SpriteTable::Decode(splash);
