@@ -28,21 +28,28 @@ void InScreenOrder(SDL_Texture* texture, int columns, int rows) {
     SDL_GL_UnbindTexture(texture);
 }
 
-/// Copies the whole screen between it and a copy of the same format, in memory, row by row.
-void Copy(SDL_Renderer* target, SDL_Texture* copy, bool isKept) {
+/// Copies a part of the screen, in screen pixels, between it and a copy of it. SDL leaves the scissor as it was last
+/// set, and keeps what it draws on a texture upside down.
+void Copy(SDL_Renderer* target, SDL_Texture* copy, bool isKept, const SDL_Rect& part) {
     SDL_SetRenderTarget(target, copy);
     GLint copyFramebuffer = 0;
     Find<decltype(glGetIntegerv)>("glGetIntegerv")(GL_FRAMEBUFFER_BINDING, &copyFramebuffer);
     SDL_SetRenderTarget(target, nullptr);
     int columns = 0, rows = 0;
     SDL_GetRendererOutputSize(target, &columns, &rows);
-    // SDL leaves the scissor as it was last set, and keeps what it draws on a texture upside down.
     const bool isClipped = Find<decltype(glIsEnabled)>("glIsEnabled")(GL_SCISSOR_TEST);
     Find<decltype(glDisable)>("glDisable")(GL_SCISSOR_TEST);
     const auto bind = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBindFramebuffer"));
     bind(isKept ? GL_DRAW_FRAMEBUFFER : GL_READ_FRAMEBUFFER, GLuint(copyFramebuffer));
-    reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBlitFramebuffer"))(
-        0, 0, columns, rows, 0, rows, columns, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const int left = part.x, right = part.x + part.w, onScreen = rows - part.y - part.h, onCopy = part.y;
+    const auto blit = reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
+    if (isKept) {
+        blit(left, onScreen, right, onScreen + part.h, left, onCopy + part.h, right, onCopy, GL_COLOR_BUFFER_BIT,
+             GL_NEAREST);
+    } else {
+        blit(left, onCopy, right, onCopy + part.h, left, onScreen + part.h, right, onScreen, GL_COLOR_BUFFER_BIT,
+             GL_NEAREST);
+    }
     bind(GL_FRAMEBUFFER, 0);
     if (isClipped) Find<decltype(glEnable)>("glEnable")(GL_SCISSOR_TEST);
 }
@@ -75,9 +82,23 @@ SDL_Texture* OpenGl::NewCopyOfScreen(SDL_Renderer* target) {
     return copy;
 }
 
-void OpenGl::Keep(SDL_Renderer* target, SDL_Texture* copy) { Copy(target, copy, true); }
+void OpenGl::Keep(SDL_Renderer* target, SDL_Texture* copy, const SDL_Rect& part) { Copy(target, copy, true, part); }
 
-void OpenGl::PutBack(SDL_Renderer* target, SDL_Texture* copy) { Copy(target, copy, false); }
+void OpenGl::DestroyCopyOfScreen(SDL_Renderer* target, SDL_Texture* copy) {
+    if (!copy) return;
+    // SDL keeps a framebuffer for each size, and one that is not bound would keep the texture's memory after it.
+    SDL_SetRenderTarget(target, copy);
+    reinterpret_cast<PFNGLFRAMEBUFFERTEXTURE2DPROC>(SDL_GL_GetProcAddress("glFramebufferTexture2D"))(
+        GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    SDL_SetRenderTarget(target, nullptr);
+    SDL_DestroyTexture(copy);
+}
+
+void OpenGl::PutBack(SDL_Renderer* target, SDL_Texture* copy) {
+    int columns = 0, rows = 0;
+    SDL_GetRendererOutputSize(target, &columns, &rows);
+    Copy(target, copy, false, {0, 0, columns, rows});
+}
 
 void OpenGl::Upload(SDL_Renderer* target, SDL_Texture* texture, int x, int y, const Bitmap& bitmap) {
     if (!IsUsedBy(target)) {

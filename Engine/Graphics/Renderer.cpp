@@ -49,7 +49,7 @@ struct Renderer::Parts {
     Ref<Node> scenes, curtain;
     size_t pixelLimit = 0;
     /// What the screen showed at the end of the last frame, while only parts of it change.
-    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> kept{nullptr, SDL_DestroyTexture};
+    SDL_Texture* kept = nullptr;
     Vec2 lastScreen{0};
 };
 
@@ -58,7 +58,9 @@ Renderer::Renderer(SDL_Renderer* target) : target(target), parts(new Parts{Atlas
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() { DropKept(); }
+
+void Renderer::DropKept() { OpenGl::DestroyCopyOfScreen(target, std::exchange(parts->kept, nullptr)); }
 
 Rect Renderer::Draw() {
     auto& [atlas, stage, list, scenes, curtain, pixelLimit, kept, lastScreen] = *parts;
@@ -70,6 +72,8 @@ Rect Renderer::Draw() {
         scenes = Scene::Root();
         curtain = Scene::Curtain();
         if (startsAfresh) {
+            // Nor is the copy of the screen needed while the next scene's pictures are made.
+            DropKept();
             atlas.Clear(PageSideFor(screen));
             // The scene gone by leaves free pages all through the heap; the system may have them back (1 ms).
             malloc_trim(0);
@@ -90,23 +94,23 @@ Rect Renderer::Draw() {
     }
     // The rest of the screen is put back as it was, from a copy of it.
     if (changed.Size().x * changed.Size().y >= LargestChange * screen.x * screen.y) {
-        kept.reset();
+        DropKept();
     } else if (kept) {
-        OpenGl::PutBack(target, kept.get());
+        OpenGl::PutBack(target, kept);
     } else {
-        kept.reset(OpenGl::NewCopyOfScreen(target));
+        kept = OpenGl::NewCopyOfScreen(target);
         changed = whole;
     }
     SDL_SetRenderDrawColor(target, Background.r, Background.g, Background.b, Background.a);
+    const SDL_Rect box{int(changed.min.x), int(changed.min.y), int(changed.Size().x), int(changed.Size().y)};
     if (changed == whole) {
         SDL_RenderClear(target);
     } else {
-        const SDL_Rect box{int(changed.min.x), int(changed.min.y), int(changed.Size().x), int(changed.Size().y)};
         SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(target, &box);
     }
     drawCalls = list.Submit(target, screen, changed);
-    if (kept) OpenGl::Keep(target, kept.get());
+    if (kept) OpenGl::Keep(target, kept, box);
     return changed;
 }
 

@@ -29,6 +29,8 @@ public:
 private:
     struct Parts;
 
+    void DropKept();
+
     SDL_Renderer* target;
     std::unique_ptr<Parts> parts;
     int drawCalls = 0;
