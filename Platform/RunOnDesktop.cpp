@@ -23,13 +23,15 @@ constexpr int MinimisedWaitMilliseconds = 250;
 
 double Now() { return Duration(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
-void HandleEvents(Desktop& desktop, DesktopInput& input, Runtime& runtime) {
+void HandleEvents(Desktop& desktop, DesktopInput& input, Runtime& runtime, Renderer& renderer) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         // SDL turns SIGTERM and SIGINT into this too.
         if (event.type == SDL_QUIT) desktop.Quit();
         if (event.type == SDL_WINDOWEVENT) {
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) runtime.SetFocus(true);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) runtime.SetFocus(false);
+            // What the window showed may be gone, and a frame that changes nothing would not show it again.
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) renderer.Redraw();
         }
         input.Handle(event);
     }
@@ -52,7 +54,7 @@ void Play(const std::string& title, const MakeRecipes& makeRecipes) {
     SDL_ShowWindow(desktop.Window());
     FramePacer pacer(Now());
     while (!desktop.HasQuit()) {
-        HandleEvents(desktop, input, runtime);
+        HandleEvents(desktop, input, runtime, renderer);
         if (desktop.IsMinimised()) {
             speaker.Play({});
             SDL_WaitEventTimeout(nullptr, MinimisedWaitMilliseconds);
@@ -60,8 +62,7 @@ void Play(const std::string& title, const MakeRecipes& makeRecipes) {
             continue;
         }
         runtime.Frame(pacer.BeginFrame(Now()));
-        renderer.Draw();
-        SDL_RenderPresent(desktop.DrawTarget());
+        if (!renderer.Draw().IsEmpty()) SDL_RenderPresent(desktop.DrawTarget());
         const double now = Now();
         std::this_thread::sleep_for(Duration(pacer.NextDue(now, desktop.RefreshRate()) - now));
     }

@@ -14,7 +14,23 @@ constexpr float LeastAreaOfPass = 250'000;
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
 
-void Apply(SDL_Renderer* target, const DrawList::State& state) {
+/// In whole pixels, with one to spare for the rasteriser's rounding.
+Rect PixelsAround(const Rect& box) { return {glm::floor(box.min) - 1.f, glm::ceil(box.max) + 1.f}; }
+
+Rect Union(const Rect& one, const Rect& other) {
+    if (one.IsEmpty()) return other;
+    return other.IsEmpty() ? one : Rect{glm::min(one.min, other.min), glm::max(one.max, other.max)};
+}
+
+/// False where the state's clip and `within` have no pixel in common, and nothing may be drawn.
+bool Apply(SDL_Renderer* target, const DrawList::State& state, const Rect& within) {
+    const Rect box = state.clip.Within(within);
+    const Vec2 corner = glm::round(box.min), size = glm::round(box.max) - corner;
+    // SDL would take an empty clip for none at all.
+    if (size.x <= 0 || size.y <= 0) return false;
+    const SDL_Rect clip{int(corner.x), int(corner.y), int(size.x), int(size.y)};
+    SDL_RenderSetClipRect(target, &clip);
+
     const SDL_BlendMode premultiplied =
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -23,13 +39,35 @@ void Apply(SDL_Renderer* target, const DrawList::State& state) {
     };
     // Without OpenGL there is only straight alpha: edges come out darker, but the game can be played.
     if (setBlending(state.blends ? premultiplied : SDL_BLENDMODE_NONE) != 0) setBlending(SDL_BLENDMODE_BLEND);
-
-    const Vec2 corner = glm::round(state.clip.min), size = glm::round(state.clip.max) - corner;
-    const SDL_Rect clip{int(corner.x), int(corner.y), int(size.x), int(size.y)};
-    SDL_RenderSetClipRect(target, &clip);
+    return true;
 }
 
 }  // namespace
+
+Rect DrawList::Changed(Vec2 screen) const {
+    const size_t shorter = std::min(entries.size(), sent.size());
+    size_t front = 0, back = 0;
+    while (front < shorter && entries[front] == sent[front]) ++front;
+    while (back < shorter - front && entries.rbegin()[back] == sent.rbegin()[back]) ++back;
+    Rect changed;
+    const auto add = [&](const Entry& entry) {
+        const auto& [lowerLeft, lowerRight, upperRight, upperLeft] = entry.quad;
+        const Rect box{glm::min(glm::min(lowerLeft.position, lowerRight.position),
+                                glm::min(upperRight.position, upperLeft.position)),
+                       glm::max(glm::max(lowerLeft.position, lowerRight.position),
+                                glm::max(upperRight.position, upperLeft.position))};
+        changed = Union(changed, PixelsAround(box).Within(entry.state.clip));
+    };
+    // Where only some quads in the middle changed, the others need no drawing.
+    const bool isSameLength = entries.size() == sent.size();
+    for (size_t index = front; index < entries.size() - back; ++index) {
+        if (!isSameLength || entries[index] != sent[index]) add(entries[index]);
+    }
+    for (size_t index = front; index < sent.size() - back; ++index) {
+        if (!isSameLength || entries[index] != sent[index]) add(sent[index]);
+    }
+    return changed.Within({{}, screen});
+}
 
 void DrawList::FindVisible(Vec2 screen) {
     cover.Reset(screen);
@@ -66,21 +104,25 @@ void DrawList::PlanCalls() {
     }
 }
 
-int DrawList::Submit(SDL_Renderer* target, Vec2 screen) {
+int DrawList::Submit(SDL_Renderer* target, Vec2 screen, const Rect& within) {
     FindVisible(screen);
     PlanCalls();
     auto quad = visible.begin();
+    int callCount = 0;
     for (const Call& call : calls) {
         vertices.clear();
         for (size_t count = 0; count < call.quadCount; ++count, ++quad) {
             for (const int corner : {0, 1, 2, 0, 2, 3}) vertices.push_back((*quad)[corner]);
         }
-        Apply(target, call.state);
-        SDL_RenderGeometry(target, call.state.texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
-                           int(vertices.size()), nullptr, 0);
+        if (Apply(target, call.state, within)) {
+            SDL_RenderGeometry(target, call.state.texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                               int(vertices.size()), nullptr, 0);
+            ++callCount;
+        }
         if (call.endsPass) OpenGl::EndPass(target);
     }
     SDL_RenderSetClipRect(target, nullptr);
+    std::swap(entries, sent);
     entries.clear();
-    return int(calls.size());
+    return callCount;
 }

@@ -6,6 +6,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 
 /// The quads of one frame, from the back to the front. They are sent in as few draw calls as that order allows.
+/// The list of the frame before is kept, so that a frame need only be drawn where it differs.
 class DrawList {
 public:
     /// What quads must share to go into one call.
@@ -19,14 +20,21 @@ public:
 
     /// `isSolid` says that nothing shows through it.
     void Add(const State& state, const Quad& quad, bool isSolid) { entries.push_back({state, quad, isSolid}); }
-    /// Draws the list, empties it, and returns the number of draw calls.
-    int Submit(SDL_Renderer* target, Vec2 screen);
+    /// Whole pixels around all that differs from the last list sent, or left out; empty when nothing does.
+    Rect Changed(Vec2 screen) const;
+    /// Draws the list, within `within` alone, and returns the number of draw calls. It is kept to compare with the
+    /// next one.
+    int Submit(SDL_Renderer* target, Vec2 screen, const Rect& within);
+    /// Leaves the list undrawn, as it is the same as the last one sent.
+    void LeaveOut() { entries.clear(); }
 
 private:
     struct Entry {
         State state;
         Quad quad;
         bool isSolid;
+
+        bool operator==(const Entry&) const = default;
     };
     /// A state, and how many of the visible quads in a row are drawn with it.
     struct Call {
@@ -38,7 +46,7 @@ private:
     void FindVisible(Vec2 screen);
     void PlanCalls();
 
-    std::vector<Entry> entries;
+    std::vector<Entry> entries, sent;
     Cover cover;
     /// From the back to the front, each with its state.
     std::vector<Quad> visible;

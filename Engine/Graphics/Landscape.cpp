@@ -61,16 +61,23 @@ void Panorama::Draw(Painter& painter) const {
     const Rect view = painter.View();
     const PackEntry& entry = SpriteTable::Entry(sprite);
     const Vec2 corner = -sprite.Pivot() / PixelsPerUnit;
-    // In stretches that follow the skyline, so that the clear sky above it is not filled in vain.
+    // In stretches that follow the skyline, so that the clear sky above it is not filled in vain. The solid foot of
+    // each stretch goes first, unblended where the sprite has a texture of its own, and hides what lies behind it.
     const float stepWidth = entry.width / SkylineSteps;
     const auto edge = [&](int step) { return corner.x + float(step) * stepWidth / PixelsPerUnit; };
-    for (int step = int(std::floor((view.min.x - corner.x) * PixelsPerUnit / stepWidth)); edge(step) < view.max.x;
-         ++step) {
-        const int inTile = (step % SkylineSteps + SkylineSteps) % SkylineSteps;
-        const float height = entry.isTile ? entry.skyline[inTile] : entry.height;
-        painter.Patch(sprite, {{float(inTile) * stepWidth, 0}, {float(inTile + 1) * stepWidth, height}},
-                      {{edge(step), corner.y}, {edge(step + 1), corner.y + height / PixelsPerUnit}}, 1 / PixelsPerUnit,
-                      {colour});
+    const int first = int(std::floor((view.min.x - corner.x) * PixelsPerUnit / stepWidth));
+    for (const bool isSolid : {true, false}) {
+        for (int step = first; edge(step) < view.max.x; ++step) {
+            const int inTile = (step % SkylineSteps + SkylineSteps) % SkylineSteps;
+            const float height = entry.isTile ? entry.skyline[inTile] : entry.height;
+            const float solid = entry.isTile ? std::min(entry.solidBelow[inTile], height) : 0;
+            const auto [from, to] = isSolid ? std::pair(0.f, solid) : std::pair(solid, height);
+            if (from >= to) continue;
+            painter.Patch(
+                sprite, {{float(inTile) * stepWidth, from}, {float(inTile + 1) * stepWidth, to}},
+                {{edge(step), corner.y + from / PixelsPerUnit}, {edge(step + 1), corner.y + to / PixelsPerUnit}},
+                1 / PixelsPerUnit, {colour}, isSolid);
+        }
     }
     painter.Fill(Rect{view.min, {view.max.x, std::min(corner.y, view.max.y)}}, {foot * colour});
 }

@@ -20,23 +20,84 @@ Function* Find(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
+void InScreenOrder(SDL_Texture* texture, int columns, int rows) {
+    SDL_GL_BindTexture(texture, nullptr, nullptr);
+    // A format without a size lets the driver keep the bytes in the order they come in.
+    Find<decltype(glTexImage2D)>("glTexImage2D")(GL_TEXTURE_2D, 0, GL_RGBA, columns, rows, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                                                 nullptr);
+    SDL_GL_UnbindTexture(texture);
+}
+
+/// Copies a part of the screen, in screen pixels, between it and a copy of it. SDL leaves the scissor as it was last
+/// set, and keeps what it draws on a texture upside down.
+void Copy(SDL_Renderer* target, SDL_Texture* copy, bool isKept, const SDL_Rect& part) {
+    SDL_SetRenderTarget(target, copy);
+    GLint copyFramebuffer = 0;
+    Find<decltype(glGetIntegerv)>("glGetIntegerv")(GL_FRAMEBUFFER_BINDING, &copyFramebuffer);
+    SDL_SetRenderTarget(target, nullptr);
+    int columns = 0, rows = 0;
+    SDL_GetRendererOutputSize(target, &columns, &rows);
+    const bool isClipped = Find<decltype(glIsEnabled)>("glIsEnabled")(GL_SCISSOR_TEST);
+    Find<decltype(glDisable)>("glDisable")(GL_SCISSOR_TEST);
+    const auto bind = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBindFramebuffer"));
+    bind(isKept ? GL_DRAW_FRAMEBUFFER : GL_READ_FRAMEBUFFER, GLuint(copyFramebuffer));
+    const int left = part.x, right = part.x + part.w, onScreen = rows - part.y - part.h, onCopy = part.y;
+    const auto blit = reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
+    if (isKept) {
+        blit(left, onScreen, right, onScreen + part.h, left, onCopy + part.h, right, onCopy, GL_COLOR_BUFFER_BIT,
+             GL_NEAREST);
+    } else {
+        blit(left, onCopy, right, onCopy + part.h, left, onScreen + part.h, right, onScreen, GL_COLOR_BUFFER_BIT,
+             GL_NEAREST);
+    }
+    bind(GL_FRAMEBUFFER, 0);
+    if (isClipped) Find<decltype(glEnable)>("glEnable")(GL_SCISSOR_TEST);
+}
+
+SDL_Texture* Made(SDL_Texture* texture) {
+    if (!texture) throw std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError());
+    return texture;
+}
+
 }  // namespace
 
 SDL_Texture* OpenGl::NewTexture(SDL_Renderer* target, int columns, int rows) {
     // Texture coordinates are shares, so SDL need not know the real size, nor set memory aside for it.
     const bool isOwn = IsUsedBy(target);
-    SDL_Texture* texture = SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                             isOwn ? 1 : columns, isOwn ? 1 : rows);
-    if (!texture) throw std::runtime_error(std::string("Cannot make a texture: ") + SDL_GetError());
+    SDL_Texture* texture = Made(SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                                  isOwn ? 1 : columns, isOwn ? 1 : rows));
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    if (isOwn) {
-        SDL_GL_BindTexture(texture, nullptr, nullptr);
-        // A format without a size lets the driver keep the bytes in the order they come in.
-        Find<decltype(glTexImage2D)>("glTexImage2D")(GL_TEXTURE_2D, 0, GL_RGBA, columns, rows, 0, GL_BGRA,
-                                                     GL_UNSIGNED_BYTE, nullptr);
-        SDL_GL_UnbindTexture(texture);
-    }
+    if (isOwn) InScreenOrder(texture, columns, rows);
     return texture;
+}
+
+SDL_Texture* OpenGl::NewCopyOfScreen(SDL_Renderer* target) {
+    if (!IsUsedBy(target)) return nullptr;
+    int columns = 0, rows = 0;
+    SDL_GetRendererOutputSize(target, &columns, &rows);
+    SDL_Texture* copy =
+        Made(SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, columns, rows));
+    // SDL attaches the texture each time that it becomes the target, so it may be given the screen's format now.
+    InScreenOrder(copy, columns, rows);
+    return copy;
+}
+
+void OpenGl::Keep(SDL_Renderer* target, SDL_Texture* copy, const SDL_Rect& part) { Copy(target, copy, true, part); }
+
+void OpenGl::DestroyCopyOfScreen(SDL_Renderer* target, SDL_Texture* copy) {
+    if (!copy) return;
+    // SDL keeps a framebuffer for each size, and one that is not bound would keep the texture's memory after it.
+    SDL_SetRenderTarget(target, copy);
+    reinterpret_cast<PFNGLFRAMEBUFFERTEXTURE2DPROC>(SDL_GL_GetProcAddress("glFramebufferTexture2D"))(
+        GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    SDL_SetRenderTarget(target, nullptr);
+    SDL_DestroyTexture(copy);
+}
+
+void OpenGl::PutBack(SDL_Renderer* target, SDL_Texture* copy) {
+    int columns = 0, rows = 0;
+    SDL_GetRendererOutputSize(target, &columns, &rows);
+    Copy(target, copy, false, {0, 0, columns, rows});
 }
 
 void OpenGl::Upload(SDL_Renderer* target, SDL_Texture* texture, int x, int y, const Bitmap& bitmap) {

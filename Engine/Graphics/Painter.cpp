@@ -97,7 +97,7 @@ void Painter::Stamp(Sprite sprite, const Transform& place, Ink ink) {
     if (Shows(onScreen)) Add(atlas->Find(sprite, Zoom(pixelsToScreen), !IsRehearsing()), Whole, onScreen, ink, ink);
 }
 
-void Painter::Patch(Sprite sprite, const Rect& source, const Rect& box, float scale, Ink ink) {
+void Painter::Patch(Sprite sprite, const Rect& source, const Rect& box, float scale, Ink ink, bool isSolid) {
     const Rect trimmed = TrimmedBox(sprite), inked = source.Within(trimmed);
     if (inked.IsEmpty() || box.IsEmpty()) return;
     // Such a picture comes with a change of view, where a slow frame goes unseen, and it is dear to keep.
@@ -105,7 +105,8 @@ void Painter::Patch(Sprite sprite, const Rect& source, const Rect& box, float sc
     const Rect share = inked.ShareOf(source);
     const Corners onScreen = toScreen * CornersOf({box.At(share.min), box.At(share.max)});
     if (Shows(onScreen))
-        Add(atlas->Find(sprite, Zoom(toScreen) * scale, !IsRehearsing()), inked.ShareOf(trimmed), onScreen, ink, ink);
+        Add(atlas->Find(sprite, Zoom(toScreen) * scale, !IsRehearsing()), inked.ShareOf(trimmed), onScreen, ink, ink,
+            isSolid);
 }
 
 void Painter::Band(Sprite tile, float from, float to, const Corners& corners, float scale, Ink ink) {
@@ -123,12 +124,13 @@ void Painter::Letter(char32_t code, const Transform& place, bool isOutline, Colo
     Add(region, Whole, emsToScreen * CornersOf(box), inkAt(box.max.y), inkAt(box.min.y));
 }
 
-void Painter::Add(const Region& region, const Rect& part, const Corners& onScreen, Ink top, Ink foot) {
+void Painter::Add(const Region& region, const Rect& part, const Corners& onScreen, Ink top, Ink foot,
+                  bool isSolidPart) {
     if (IsRehearsing()) return;
     const auto upper = Premultiplied(top, opacity), lower = Premultiplied(foot, opacity);
     if (upper == lower && upper == decltype(upper){}) return;
     const Corners uv = CornersOf({region.uv.At(part.min), region.uv.At(part.max)});
-    const bool isSolid = region.isOpaque && upper[3] == 255 && lower[3] == 255;
+    const bool isSolid = (region.isOpaque || isSolidPart) && upper[3] == 255 && lower[3] == 255;
     Quad quad;
     for (size_t corner = 0; corner < quad.size(); ++corner) {
         quad[corner] = {Snapped(onScreen[corner]), corner < 2 ? lower : upper, uv[corner]};

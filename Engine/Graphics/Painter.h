@@ -41,8 +41,9 @@ public:
     void Fill(const Rect& box, Ink ink);
     /// The whole sprite; `place` takes its pixels, counted from the pivot, to units.
     void Stamp(Sprite sprite, const Transform& place, Ink ink);
-    /// Stretches the `source` pixels of the sprite over `box`.
-    void Patch(Sprite sprite, const Rect& source, const Rect& box, float scale, Ink ink);
+    /// Stretches the `source` pixels of the sprite over `box`. `isSolid` says that those pixels are, where the
+    /// sprite as a whole is not.
+    void Patch(Sprite sprite, const Rect& source, const Rect& box, float scale, Ink ink, bool isSolid = false);
     /// Stretches the full height of a tile, between two shares of its width, over the corners.
     void Band(Sprite tile, float from, float to, const Corners& corners, float scale, Ink ink);
     /// `place` takes ems, counted from the pen, to units. The colour runs from `top` to `foot` over a capital.
@@ -50,7 +51,8 @@ public:
 
 private:
     bool Shows(const Corners& onScreen) const;
-    void Add(const Region& region, const Rect& part, const Corners& onScreen, Ink top, Ink foot);
+    void Add(const Region& region, const Rect& part, const Corners& onScreen, Ink top, Ink foot,
+             bool isSolidPart = false);
 
     Atlas* atlas;
     DrawList* list;

@@ -11,6 +11,8 @@ struct Vertex {
     /// Premultiplied red, green, blue and alpha.
     std::array<uint8_t, 4> colour;
     Vec2 uv;
+
+    bool operator==(const Vertex&) const = default;
 };
 
 /// The picture's lower left, lower right, upper right and upper left corners.

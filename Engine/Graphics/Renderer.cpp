@@ -5,9 +5,11 @@
 #include <malloc.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "Engine/Graphics/Atlas.h"
 #include "Engine/Graphics/DrawList.h"
+#include "Engine/Graphics/OpenGl.h"
 #include "Engine/Graphics/Stage.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Services/Device.h"
@@ -19,8 +21,23 @@ constexpr float SpareScreens = 8;
 /// What a frame may spend on making the sizes of pictures and letters that it has stood in for.
 constexpr double CatchUpSeconds = 0.002;
 
+/// Where less than this share of the screen changes, only that part is drawn, and the rest is put back from a copy.
+constexpr float LargestChange = 0.5f;
+/// Software OpenGL draws in tiles of this many pixels. Drawn in whole tiles, a part comes out as in a whole frame.
+constexpr float TileSide = 64;
+constexpr SDL_Colour Background{0x1b, 0x13, 0x20, SDL_ALPHA_OPAQUE};
+
 /// Large enough that a race fits on one page.
 int PageSideFor(Vec2 screen) { return screen.y > 800 ? 4096 : 3072; }
+
+/// The whole tiles around the box. A clip that cuts a tile, or that meets a tile cut by the screen's edge, has the
+/// tile's pixels blended in another way than in a whole frame, a level or two apart.
+Rect InTiles(const Rect& box, Vec2 screen) {
+    if (box.IsEmpty()) return box;
+    const Rect tiles{glm::floor(box.min / TileSide) * TileSide, glm::ceil(box.max / TileSide) * TileSide};
+    const Vec2 wholeTiles = glm::floor(screen / TileSide) * TileSide;
+    return tiles.max.x > wholeTiles.x || tiles.max.y > wholeTiles.y ? Rect{{}, screen} : tiles;
+}
 
 }  // namespace
 
@@ -31,6 +48,9 @@ struct Renderer::Parts {
     /// The root of the scenes that the atlas was filled for, and the curtain that hid them, if any.
     Ref<Node> scenes, curtain;
     size_t pixelLimit = 0;
+    /// What the screen showed at the end of the last frame, while only parts of it change.
+    SDL_Texture* kept = nullptr;
+    Vec2 lastScreen{0};
 };
 
 Renderer::Renderer(SDL_Renderer* target) : target(target), parts(new Parts{Atlas(target)}) {
@@ -38,17 +58,22 @@ Renderer::Renderer(SDL_Renderer* target) : target(target), parts(new Parts{Atlas
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 }
 
-Renderer::~Renderer() = default;
+Renderer::~Renderer() { DropKept(); }
 
-void Renderer::Draw() {
-    auto& [atlas, stage, list, scenes, curtain, pixelLimit] = *parts;
+void Renderer::DropKept() { OpenGl::DestroyCopyOfScreen(target, std::exchange(parts->kept, nullptr)); }
+
+Rect Renderer::Draw() {
+    auto& [atlas, stage, list, scenes, curtain, pixelLimit, kept, lastScreen] = *parts;
     const Vec2 screen = Device::Current().ScreenSize();
+    isWholeDue |= screen != std::exchange(lastScreen, screen);
     if (Scene::Root()) {
         const bool isNewScene = !scenes, isDropped = Scene::Curtain() && Scene::Curtain() != curtain;
         const bool startsAfresh = isNewScene || isDropped || atlas.PixelCount() > pixelLimit;
         scenes = Scene::Root();
         curtain = Scene::Curtain();
         if (startsAfresh) {
+            // Nor is the copy of the screen needed while the next scene's pictures are made.
+            DropKept();
             atlas.Clear(PageSideFor(screen));
             // The scene gone by leaves free pages all through the heap; the system may have them back (1 ms).
             malloc_trim(0);
@@ -57,10 +82,36 @@ void Renderer::Draw() {
         stage.Draw(list, screen);
         if (isNewScene) stage.Rehearse(screen);
         if (startsAfresh) pixelLimit = atlas.PixelCount() + size_t(SpareScreens * screen.x * screen.y);
+        // A page kept from the last scene is filled anew, under quads that may not have changed.
+        isWholeDue |= startsAfresh;
     }
-    SDL_SetRenderDrawColor(target, 0x1b, 0x13, 0x20, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(target);
-    drawCalls = list.Submit(target, screen);
+    const Rect whole{{}, screen};
+    Rect changed = std::exchange(isWholeDue, false) ? whole : InTiles(list.Changed(screen), screen);
+    if (changed.IsEmpty()) {
+        list.LeaveOut();
+        drawCalls = 0;
+        return changed;
+    }
+    // The rest of the screen is put back as it was, from a copy of it.
+    if (changed.Size().x * changed.Size().y >= LargestChange * screen.x * screen.y) {
+        DropKept();
+    } else if (kept) {
+        OpenGl::PutBack(target, kept);
+    } else {
+        kept = OpenGl::NewCopyOfScreen(target);
+        changed = whole;
+    }
+    SDL_SetRenderDrawColor(target, Background.r, Background.g, Background.b, Background.a);
+    const SDL_Rect box{int(changed.min.x), int(changed.min.y), int(changed.Size().x), int(changed.Size().y)};
+    if (changed == whole) {
+        SDL_RenderClear(target);
+    } else {
+        SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(target, &box);
+    }
+    drawCalls = list.Submit(target, screen, changed);
+    if (kept) OpenGl::Keep(target, kept, box);
+    return changed;
 }
 
 void Renderer::Finish() { PixelAt(0, 0); }

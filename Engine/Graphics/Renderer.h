@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+
 #include <string>
+#include "Engine/Core/Math.h"
 
 struct SDL_Renderer;
 
@@ -11,8 +13,11 @@ public:
     explicit Renderer(SDL_Renderer* target);
     ~Renderer();
 
-    /// Draws one frame and leaves presenting it to the caller.
-    void Draw();
+    /// Draws one frame and leaves presenting it to the caller. Only what changed since the last frame is drawn, and
+    /// the rest is left as it was. Returns the part drawn, in screen pixels: empty when nothing changed.
+    Rect Draw();
+    /// Has the next frame drawn whole, as what was shown has been lost.
+    void Redraw() { isWholeDue = true; }
     /// Of the last frame.
     int DrawCalls() const { return drawCalls; }
     /// Waits until the last frame has really been drawn.
@@ -24,7 +29,10 @@ public:
 private:
     struct Parts;
 
+    void DropKept();
+
     SDL_Renderer* target;
     std::unique_ptr<Parts> parts;
     int drawCalls = 0;
+    bool isWholeDue = true;
 };

@@ -22,4 +22,6 @@ struct PackEntry {
     uint16_t isTile, isOpaque;
     /// For a tile: how high its ink reaches in each of so many equal stretches, from the left.
     float skyline[SkylineSteps];
+    /// For a tile: how high from its foot each stretch is solid, with room to spare for drawing it halved and smoothed.
+    float solidBelow[SkylineSteps];
 };

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <nlohmann/json.hpp>
 #include <numeric>
+#include <thread>
 
 #include "Engine/Graphics/Renderer.h"
 #include "Scripts/Car/CarController.h"
@@ -14,6 +15,7 @@
 namespace {
 
 using Watch = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
 
 /// Long enough for a window to have opened and counted up.
 constexpr float SecondsToSettle = 4;
@@ -67,6 +69,13 @@ private:
         }
         const auto now = Watch::now();
         frames.push_back(std::chrono::duration<double, std::milli>(now - std::exchange(frameStart, now)).count());
+        // As in the window, each drawn frame waits for its turn, and the driver's threads sleep until then: waking
+        // them and filling caches anew are part of what a frame costs a player.
+        if (draws && !hurries) {
+            nextDue =
+                std::max(nextDue + std::chrono::duration_cast<Watch::duration>(Seconds(1.0 / driver.options.fps)), now);
+            std::this_thread::sleep_until(nextDue);
+        }
         if (isNewScene) load = std::exchange(frames, {}).back();
         const Ref<CarController> car = CarController::instance;
         if (car && car->isStartRace && !car->isFinish) {
@@ -80,7 +89,7 @@ private:
     bool draws;
     Ref<Node> scenes;
     std::optional<float> startX;
-    Watch::time_point frameStart = Watch::now();
+    Watch::time_point frameStart = Watch::now(), nextDue;
 };
 
 void LeaveRace(Driver& driver) {

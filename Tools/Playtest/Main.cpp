@@ -92,7 +92,8 @@ int main(int count, char** arguments) {
         return RunBench(driver, plan, draws, races, std::cout);
     });
     AddRaceOptions(bench, plan);
-    bench.add_flag("--draw", draws, "Draws each frame and waits for it");
+    bench.add_flag("--draw", draws,
+                   "Draws each frame, waits for it, and starts the next when a window would, at --fps");
     bench.add_option("--races", races, "Drives it so many times and times the last, to show that memory stays flat")
         ->check(CLI::PositiveNumber);
 

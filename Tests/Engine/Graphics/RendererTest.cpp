@@ -1,5 +1,7 @@
 #include "Engine/Graphics/Renderer.h"
 
+#include <fstream>
+
 #include "Engine/Core/Assets.h"
 #include "Engine/Graphics/Atlas.h"
 #include "Engine/Graphics/Camera.h"
@@ -147,6 +149,46 @@ TEST_F(RendererTest, SpritesLettersAndFillsShareOneDrawCall) {
     EXPECT_EQ(renderer.DrawCalls(), 1);
 }
 
+TEST_F(RendererTest, OnlyWhatChangedIsDrawnAndItComesOutAsInAWholeFrame) {
+    const auto shot = [&](const std::string& name) {
+        const std::string file = testing::TempDir() + name;
+        renderer.SaveShot(file);
+        std::ifstream stream(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator(stream), {});
+    };
+    Box(world, Blue, Screen * 2.f);
+    Box(canvas, Green, {100, 100}, {-600, 200});
+    canvas->AddChild("label")->Add<Label>("Go! Вперёд! 行け");
+    const auto moving = Box(canvas, Red, {100, 100}, {300, 200})->node;
+    EXPECT_EQ(renderer.Draw(), Rect({}, Screen));
+    EXPECT_TRUE(renderer.Draw().IsEmpty());
+    EXPECT_EQ(ColourAt({300, 200}), Red);
+
+    // The first small change is drawn whole, to keep a copy of the screen; each one after it puts the copy back.
+    moving->SetPosition({340, 200});
+    EXPECT_EQ(renderer.Draw(), Rect({}, Screen));
+    for (const float x : {380.f, 420.f}) {
+        moving->SetPosition({x, 200});
+        const Rect drawn = renderer.Draw();
+        EXPECT_TRUE(drawn.Contains({(Screen.x + x) / 2, (Screen.y - 200) / 2}));
+        EXPECT_LT(drawn.Size().x * drawn.Size().y, Screen.x * Screen.y / 4) << x;
+    }
+    EXPECT_EQ(ColourAt({300, 200}), Blue);
+    EXPECT_EQ(ColourAt({420, 200}), Red);
+    EXPECT_EQ(ColourAt({-600, 200}), Green);
+    const std::string inParts = shot("parts.png");
+    renderer.Redraw();
+    EXPECT_EQ(renderer.Draw(), Rect({}, Screen));
+    EXPECT_TRUE(shot("whole.png") == inParts);
+
+    // A change along a tile that the screen's edge cuts, or over much of the screen, has it drawn whole.
+    moving->SetPosition({420, -500});
+    EXPECT_EQ(renderer.Draw(), Rect({}, Screen));
+    moving->SetPosition({420, 200});
+    moving->SetLocalScale(5);
+    EXPECT_EQ(renderer.Draw(), Rect({}, Screen));
+}
+
 TEST_F(RendererTest, AForeseenPictureIsMadeABandAFrameWhileCatchingUpAndOnlyOnce) {
     Atlas atlas(target.Target());
     atlas.Clear(1024);
@@ -195,6 +237,30 @@ TEST(SpriteTest, KeepsItsUntrimmedSizeAndRefusesUnknownNames) {
     for (const char* name : {"", "Ui/Icons", "Ui/Icons/coi", "Cars/scrapper@10", "~"}) {
         EXPECT_THROW(Sprite{name}, AssetError) << name;
     }
+}
+
+TEST(SpriteTest, TheSolidFootOfEachStretchOfALayerIsSolid) {
+    float solidRows = 0;
+    for (const char* map : {"Canyon", "Factory", "Highway", "Snow", "Swamp", "Volcano"}) {
+        for (const char* layer : {"far", "mid", "low", "near"}) {
+            const Sprite sprite(fmt::format("Maps/{}/{}", map, layer));
+            const PackEntry& entry = SpriteTable::Entry(sprite);
+            const Bitmap pixels = SpriteTable::Decode(sprite);
+            ASSERT_TRUE(entry.isTile);
+            for (int step = 0; step < SkylineSteps; ++step) {
+                const int rows = int(entry.solidBelow[step] * float(pixels.rows) / entry.height);
+                solidRows += float(rows);
+                for (int y = pixels.rows - rows; y < pixels.rows; ++y) {
+                    for (int x = step * pixels.columns / SkylineSteps; x < (step + 1) * pixels.columns / SkylineSteps;
+                         ++x) {
+                        ASSERT_EQ(pixels.pixels[size_t(y * pixels.columns + x)] >> 24, 255u)
+                            << map << "/" << layer << " " << x << ", " << y;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(solidRows, 0);
 }
 
 TEST(SpriteTest, ReadsInBandsTheSamePixelsAsWhole) {

@@ -13,6 +13,8 @@ namespace {
 constexpr int LongestSide = 4000;
 /// Clear pixels kept around a trimmed sprite, so that its edge stays smooth when it is drawn small.
 constexpr int Margin = 4;
+/// Solid pixels left out of a solid foot, as the game halves a picture up to so many times and smooths its pixels.
+constexpr int SolidMargin = 16;
 constexpr int CompressionLevel = 9;
 /// Matches reach back at most a megabyte, so the game unpacks a large picture band by band with no more than that
 /// held beside it. A wider window saves less than a thousandth of the packs.
@@ -41,6 +43,20 @@ int ClearRowsAbove(const std::vector<uint32_t>& pixels, int columns, int rows, i
     for (int y = 0; y < rows; ++y) {
         for (int x = left; x <= right; ++x) {
             if (pixels[y * columns + (x + Margin * columns) % columns] != 0) return std::max(y - Margin, 0);
+        }
+    }
+    return rows;
+}
+
+/// The solid rows at the foot of one stretch of a tile and the margins beside it, less a margin above.
+int SolidRowsBelow(const std::vector<uint32_t>& pixels, int columns, int rows, int step) {
+    const int left = step * columns / SkylineSteps - SolidMargin,
+              right = (step + 1) * columns / SkylineSteps + SolidMargin;
+    for (int y = rows - 1; y >= 0; --y) {
+        for (int x = left; x <= right; ++x) {
+            if (pixels[y * columns + (x + SolidMargin * columns) % columns] >> 24 != 255) {
+                return std::max(rows - 1 - y - SolidMargin, 0);
+            }
         }
     }
     return rows;
@@ -98,6 +114,7 @@ void PackWriter::Add(const std::string& name, PackEntry entry, float scale, cons
     entry.isOpaque = std::ranges::all_of(kept, [](uint32_t pixel) { return pixel >> 24 == 255; });
     for (int step = 0; entry.isTile && step < SkylineSteps; ++step) {
         entry.skyline[step] = float(rows - ClearRowsAbove(pixels, columns, rows, step)) / scaleY;
+        entry.solidBelow[step] = float(SolidRowsBelow(pixels, columns, rows, step)) / scaleY;
     }
     entries.push_back(entry);
     frames += frame;
