@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-
 #include <string>
+
 #include "Engine/Core/Math.h"
 
 struct SDL_Renderer;
