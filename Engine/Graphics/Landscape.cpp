@@ -63,6 +63,7 @@ void Panorama::Draw(Painter& painter) const {
     const Vec2 corner = -sprite.Pivot() / PixelsPerUnit;
     // In stretches that follow the skyline, so that the clear sky above it is not filled in vain. The solid foot of
     // each stretch goes first, unblended where the sprite has a texture of its own, and hides what lies behind it.
+    // Software OpenGL fills a few wide stretches faster than many narrow ones, clear pixels and all.
     const float stepWidth = entry.width / SkylineSteps;
     const auto edge = [&](int step) { return corner.x + float(step) * stepWidth / PixelsPerUnit; };
     const int first = int(std::floor((view.min.x - corner.x) * PixelsPerUnit / stepWidth));
