@@ -9,6 +9,29 @@ constexpr float Touching = 0.01f;
 
 bool IsPlainRectangle(const Quad& quad) { return IsUprightRectangle(quad) && quad[0].colour == quad[3].colour; }
 
+/// A slanted quad with upright sides, one colour, and a picture that its two triangles map alike, as a piece of the
+/// ground has: it may be cut anywhere without changing a pixel.
+bool IsPlainSlant(const Quad& quad) {
+    constexpr float Near = 1.f / 16, NearShare = 1e-5f;
+    const auto& [lowerLeft, lowerRight, upperRight, upperLeft] = quad;
+    const float skew = lowerLeft.position.y + upperRight.position.y - lowerRight.position.y - upperLeft.position.y;
+    const Vec2 uvSkew = lowerLeft.uv + upperRight.uv - lowerRight.uv - upperLeft.uv;
+    return HasUprightSides(quad) && !IsUprightRectangle(quad) && std::abs(skew) < Near &&
+           std::abs(uvSkew.x) < NearShare && std::abs(uvSkew.y) < NearShare && lowerLeft.colour == lowerRight.colour &&
+           lowerLeft.colour == upperRight.colour && lowerLeft.colour == upperLeft.colour;
+}
+
+/// The point of a quad of one colour whose picture is mapped alike all over, such as the two above.
+Vertex At(const Quad& quad, float x, float y) {
+    const auto& [lowerLeft, lowerRight, upperRight, upperLeft] = quad;
+    const Vec2 across = lowerRight.position - lowerLeft.position;
+    const float right = (x - lowerLeft.position.x) / across.x;
+    const float up = (y - lowerLeft.position.y - right * across.y) / (upperLeft.position.y - lowerLeft.position.y);
+    return {{x, y},
+            lowerLeft.colour,
+            lowerLeft.uv + right * (lowerRight.uv - lowerLeft.uv) + up * (upperLeft.uv - lowerLeft.uv)};
+}
+
 }  // namespace
 
 void Cover::Reset(Vec2 screenSize) {
@@ -43,17 +66,31 @@ float Cover::LowestVisible(float left, float right, float bottom) const {
 }
 
 void Cover::AppendVisible(const Quad& quad, std::vector<Quad>& visible) const {
+    if (IsPlainSlant(quad)) return AppendSlant(quad, visible);
     const Rect whole{quad[3].position, quad[1].position}, shown = whole.Within({{}, screen});
     if (!IsPlainRectangle(quad) || shown.IsEmpty() || shown.Size().x * shown.Size().y < LeastAreaToTrim) {
         return visible.push_back(quad);
     }
-    const auto at = [&](float x, float y) {
-        return Vertex{
-            {x, y}, quad[0].colour, glm::mix(quad[3].uv, quad[1].uv, (Vec2(x, y) - whole.min) / whole.Size())};
-    };
+    const auto at = [&](float x, float y) { return At(quad, x, y); };
     for (float left = shown.min.x, right = left; left < shown.max.x; left = right) {
         right = std::min((std::floor(left / StripWidth) + 1) * StripWidth, shown.max.x);
         const float top = shown.min.y, bottom = LowestVisible(left, right, shown.max.y);
         if (top < bottom) visible.push_back({at(left, bottom), at(right, bottom), at(right, top), at(left, top)});
     }
+}
+
+void Cover::AppendSlant(const Quad& quad, std::vector<Quad>& visible) const {
+    const auto& [lowerLeft, lowerRight, upperRight, upperLeft] = quad;
+    const float left = lowerLeft.position.x, right = lowerRight.position.x;
+    // Rows run down the screen: where the upper edge ends lowest, and where the lower edge ends highest.
+    const float top = std::max(upperLeft.position.y, upperRight.position.y);
+    const float bottom = std::min(lowerLeft.position.y, lowerRight.position.y);
+    if (!(left < right && top < bottom) || (bottom - top) * (right - left) < LeastAreaToTrim) {
+        return visible.push_back(quad);
+    }
+    // The rectangle between the slanted ends is drawn as fast as an upright picture; each end is a triangle.
+    const auto at = [&](float x, float y) { return At(quad, x, y); };
+    visible.push_back({at(left, top), at(right, top), upperRight, upperLeft});
+    AppendVisible({at(left, bottom), at(right, bottom), at(right, top), at(left, top)}, visible);
+    visible.push_back({lowerLeft, lowerRight, at(right, bottom), at(left, bottom)});
 }

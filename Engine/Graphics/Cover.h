@@ -11,7 +11,8 @@ public:
     void Reset(Vec2 screenSize);
     /// Only quads with upright sides count, as those of the ground and of backdrops have.
     void Add(const Quad& solid);
-    /// Appends `quad`; a large upright one in strips, each without the foot that is hidden.
+    /// Appends `quad`; a large upright one in strips, each without the foot that is hidden, and a large slanted one
+    /// with upright sides as an upright rectangle between two triangles.
     void AppendVisible(const Quad& quad, std::vector<Quad>& visible) const;
 
 private:
@@ -22,6 +23,7 @@ private:
     /// The first column whose centre is not left of `x`.
     int ColumnAt(float x) const { return int(std::clamp(std::ceil(x - 0.5f), 0.f, screen.x)); }
     float LowestVisible(float left, float right, float bottom) const;
+    void AppendSlant(const Quad& quad, std::vector<Quad>& visible) const;
 
     std::vector<Run> columns;
     Vec2 screen{0};

@@ -17,6 +17,13 @@ static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
 /// In whole pixels, with one to spare for the rasteriser's rounding.
 Rect PixelsAround(const Rect& box) { return {glm::floor(box.min) - 1.f, glm::ceil(box.max) + 1.f}; }
 
+Rect BoxOf(const Quad& quad) {
+    const auto& [lowerLeft, lowerRight, upperRight, upperLeft] = quad;
+    return {
+        glm::min(glm::min(lowerLeft.position, lowerRight.position), glm::min(upperRight.position, upperLeft.position)),
+        glm::max(glm::max(lowerLeft.position, lowerRight.position), glm::max(upperRight.position, upperLeft.position))};
+}
+
 Rect Union(const Rect& one, const Rect& other) {
     if (one.IsEmpty()) return other;
     return other.IsEmpty() ? one : Rect{glm::min(one.min, other.min), glm::max(one.max, other.max)};
@@ -51,12 +58,7 @@ Rect DrawList::Changed(Vec2 screen) const {
     while (back < shorter - front && entries.rbegin()[back] == sent.rbegin()[back]) ++back;
     Rect changed;
     const auto add = [&](const Entry& entry) {
-        const auto& [lowerLeft, lowerRight, upperRight, upperLeft] = entry.quad;
-        const Rect box{glm::min(glm::min(lowerLeft.position, lowerRight.position),
-                                glm::min(upperRight.position, upperLeft.position)),
-                       glm::max(glm::max(lowerLeft.position, lowerRight.position),
-                                glm::max(upperRight.position, upperLeft.position))};
-        changed = Union(changed, PixelsAround(box).Within(entry.state.clip));
+        changed = Union(changed, PixelsAround(BoxOf(entry.quad)).Within(entry.state.clip));
     };
     // Where only some quads in the middle changed, the others need no drawing.
     const bool isSameLength = entries.size() == sent.size();
@@ -83,6 +85,25 @@ void DrawList::FindVisible(Vec2 screen) {
     std::ranges::reverse(states);
 }
 
+void DrawList::LiftRectangles() {
+    for (size_t begin = 0, end = 0; begin < visible.size(); begin = end) {
+        end = begin + 1;
+        while (end < visible.size() && *states[end] == *states[begin] && HasUprightSides(visible[end])) ++end;
+        if (!HasUprightSides(visible[begin])) continue;
+        lifted.clear();
+        staying.clear();
+        for (size_t index = begin; index < end; ++index) {
+            const Quad& quad = visible[index];
+            const Rect box = BoxOf(quad);
+            const bool isFree = IsUprightRectangle(quad) && std::ranges::none_of(staying, [&](const Quad& under) {
+                                    return !box.Within(BoxOf(under)).IsEmpty();
+                                });
+            (isFree ? lifted : staying).push_back(quad);
+        }
+        std::ranges::copy(staying, std::ranges::copy(lifted, visible.begin() + long(begin)).out);
+    }
+}
+
 void DrawList::PlanCalls() {
     calls.clear();
     bool wasApart = false;
@@ -106,6 +127,7 @@ void DrawList::PlanCalls() {
 
 int DrawList::Submit(SDL_Renderer* target, Vec2 screen, const Rect& within) {
     FindVisible(screen);
+    LiftRectangles();
     PlanCalls();
     auto quad = visible.begin();
     int callCount = 0;

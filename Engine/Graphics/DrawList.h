@@ -44,6 +44,10 @@ private:
     };
 
     void FindVisible(Vec2 screen);
+    /// Within a run of quads with upright sides and one state, such as the pieces of a slope cut into rectangles and
+    /// triangles, the rectangles go first wherever they overlap nothing that they would pass. A run of rectangles
+    /// large enough has a pass of its own, where software OpenGL fills them fastest.
+    void LiftRectangles();
     void PlanCalls();
 
     std::vector<Entry> entries, sent;
@@ -52,5 +56,6 @@ private:
     std::vector<Quad> visible;
     std::vector<const State*> states;
     std::vector<Call> calls;
+    std::vector<Quad> lifted, staying;
     std::vector<Vertex> vertices;
 };

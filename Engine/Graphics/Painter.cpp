@@ -112,7 +112,8 @@ void Painter::Patch(Sprite sprite, const Rect& source, const Rect& box, float sc
 void Painter::Band(Sprite tile, float from, float to, const Corners& corners, float scale, Ink ink) {
     const Corners onScreen = toScreen * corners;
     if (Shows(onScreen))
-        Add(atlas->Find(tile, Zoom(toScreen) * scale, !IsRehearsing()), {{from, 0}, {to, 1}}, onScreen, ink, ink);
+        Add(atlas->Find(tile, Zoom(toScreen) * scale, !IsRehearsing()), {{from, 0}, {to, 1}}, onScreen, ink, ink, false,
+            true);
 }
 
 void Painter::Letter(char32_t code, const Transform& place, bool isOutline, Colour top, Colour foot) {
@@ -124,8 +125,8 @@ void Painter::Letter(char32_t code, const Transform& place, bool isOutline, Colo
     Add(region, Whole, emsToScreen * CornersOf(box), inkAt(box.max.y), inkAt(box.min.y));
 }
 
-void Painter::Add(const Region& region, const Rect& part, const Corners& onScreen, Ink top, Ink foot,
-                  bool isSolidPart) {
+void Painter::Add(const Region& region, const Rect& part, const Corners& onScreen, Ink top, Ink foot, bool isSolidPart,
+                  bool isOneOfMany) {
     if (IsRehearsing()) return;
     const auto upper = Premultiplied(top, opacity), lower = Premultiplied(foot, opacity);
     if (upper == lower && upper == decltype(upper){}) return;
@@ -135,5 +136,7 @@ void Painter::Add(const Region& region, const Rect& part, const Corners& onScree
     for (size_t corner = 0; corner < quad.size(); ++corner) {
         quad[corner] = {Snapped(onScreen[corner]), corner < 2 ? lower : upper, uv[corner]};
     }
-    list->Add({region.texture, !(isSolid && region.isAlone), clip}, quad, isSolid);
+    // Unblended, a solid quad is filled faster, but it cannot share a draw call with blended ones from its texture:
+    // worth it where it has the texture to itself, or comes with many more like it.
+    list->Add({region.texture, !(isSolid && (region.isAlone || isOneOfMany)), clip}, quad, isSolid);
 }

@@ -51,8 +51,9 @@ public:
 
 private:
     bool Shows(const Corners& onScreen) const;
+    /// `isOneOfMany`: it comes in a long row of its kind, as the pieces of a band do.
     void Add(const Region& region, const Rect& part, const Corners& onScreen, Ink top, Ink foot,
-             bool isSolidPart = false);
+             bool isSolidPart = false, bool isOneOfMany = false);
 
     Atlas* atlas;
     DrawList* list;

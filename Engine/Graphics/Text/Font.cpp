@@ -2,7 +2,10 @@
 
 #include <SDL_ttf.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 #include "Engine/Core/Assets.h"
@@ -16,7 +19,7 @@ constexpr float OutlineWidth = 0.1f;
 /// One font file, opened once for measuring and once for drawing at changing sizes.
 class Face {
 public:
-    explicit Face(const char* file) : ruler(Open(file)), pen(Open(file)) {}
+    explicit Face(const char* file) : bytes(Read(file)), ruler(Open(file, bytes)), pen(Open(file, bytes)) {}
 
     bool Has(char32_t code) const { return TTF_GlyphIsProvided32(ruler.get(), code); }
     TTF_Font* Ruler() const { return ruler.get(); }
@@ -28,13 +31,23 @@ public:
 private:
     using Handle = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
-    static Handle Open(const char* file) {
-        Handle font(TTF_Init() == 0 ? TTF_OpenFont(Assets::Path(file).c_str(), MeasuringSize) : nullptr, TTF_CloseFont);
+    /// Read from a file, each glyph would cost the library a seek and a read.
+    static std::string Read(const char* file) {
+        std::ifstream stream(Assets::Path(file), std::ios::binary);
+        std::string bytes{std::istreambuf_iterator<char>(stream), {}};
+        if (!stream) throw AssetError(file, "the font cannot be read");
+        return bytes;
+    }
+
+    static Handle Open(const char* file, const std::string& bytes) {
+        SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+        Handle font(TTF_Init() == 0 ? TTF_OpenFontRW(memory, 1, MeasuringSize) : nullptr, TTF_CloseFont);
         if (!font) throw AssetError(file, TTF_GetError());
         TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
         return font;
     }
 
+    std::string bytes;
     Handle ruler, pen;
 };
 

@@ -138,6 +138,23 @@ TEST_F(RendererTest, TheSkyShowsAboveASlopeAndThroughAPit) {
     EXPECT_EQ(ColourAt({10, -500}), Blue);
 }
 
+TEST_F(RendererTest, TheUprightMiddleOfASlopeIsDrawnFirstAndStillLiesUnderWhatFollowsIt) {
+    Box(world, Blue, Screen * 2.f);
+    // The slope is cut into a rectangle between two triangles, and the band over its upper triangle comes after it
+    // in the same draw call, so it may not go first.
+    const auto ground = world->AddChild("ground")->Add<Ribbon>(
+        Sprite(), std::vector<Ribbon::Rib>{{{-400, -200}, {-400, -900}}, {{400, 200}, {400, -500}}}, 1);
+    ground->colour = Colour::Hex(Red);
+    const auto band = world->AddChild("band")->Add<Ribbon>(
+        Sprite(), std::vector<Ribbon::Rib>{{{-900, 0}, {-900, -150}}, {{900, 0}, {900, -150}}}, 2);
+    band->colour = Colour::Hex(Green);
+    for (const float x : {-250.f, 0.f, 150.f, 250.f}) {
+        EXPECT_EQ(ColourAt({x, -50}), Green) << x;
+        EXPECT_EQ(ColourAt({x, -350}), Red) << x;
+        EXPECT_EQ(ColourAt({x, 240}), Blue) << x;
+    }
+}
+
 TEST_F(RendererTest, SpritesLettersAndFillsShareOneDrawCall) {
     for (int copy = 0; copy < 20; ++copy) {
         Box(canvas, Red);
