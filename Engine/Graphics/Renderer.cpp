@@ -27,9 +27,8 @@ constexpr float LargestChange = 0.5f;
 constexpr float TileSide = 64;
 constexpr SDL_Colour Background{0x1b, 0x13, 0x20, SDL_ALPHA_OPAQUE};
 
-/// Large enough that a race fits on one page. The first screen shows a few pictures, and the driver clears a page
-/// before it is first used, so a smaller page there brings the first frame sooner (16 ms less).
-int PageSideFor(Vec2 screen, bool isFirst) { return (screen.y > 800 ? 4096 : 3072) / (isFirst ? 2 : 1); }
+/// Large enough that a race fits on one page.
+int PageSideFor(Vec2 screen) { return screen.y > 800 ? 4096 : 3072; }
 
 /// The whole tiles around the box. A clip that cuts a tile, or that meets a tile cut by the screen's edge, has the
 /// tile's pixels blended in another way than in a whole frame, a level or two apart.
@@ -75,7 +74,7 @@ Rect Renderer::Draw() {
         if (startsAfresh) {
             // Nor is the copy of the screen needed while the next scene's pictures are made.
             DropKept();
-            atlas.Clear(PageSideFor(screen, isNewScene));
+            atlas.Clear(PageSideFor(screen));
             // The scene gone by leaves free pages all through the heap; the system may have them back (1 ms).
             malloc_trim(0);
         }
