@@ -71,71 +71,11 @@ Rect DrawList::Changed(Vec2 screen) const {
     return changed.Within({{}, screen});
 }
 
-bool DrawList::KeepBackdrop(SDL_Renderer* target, Vec2 screen) {
-    const Rect whole{{}, screen};
-    const auto isBackdrop = [&](const Entry& entry) {
-        const Rect box = BoxOf(entry.quad);
-        // It covers the centre of every pixel.
-        return entry.isSolid && !entry.state.blends && entry.state.texture && entry.state.clip == whole &&
-               IsUprightRectangle(entry.quad) && glm::all(glm::lessThan(box.min, Vec2(0.5f))) &&
-               glm::all(glm::greaterThan(box.max, screen - 0.5f));
-    };
-    if (entries.empty() || !isBackdrop(entries.front())) {
-        DropBackdrop(target);
-        return false;
-    }
-    // The camera's sums wander by a hair from one frame to the next, which would not show.
-    const auto isAsDrawn = [&](const Entry& entry) {
-        constexpr float Pixels = 1.f / 8, Share = 1e-5f;
-        if (!backdropDrawn || backdropDrawn->state != entry.state) return false;
-        for (size_t corner = 0; corner < entry.quad.size(); ++corner) {
-            const Vertex &now = entry.quad[corner], &then = backdropDrawn->quad[corner];
-            if (now.colour != then.colour ||
-                glm::any(glm::greaterThan(glm::abs(now.position - then.position), Vec2(Pixels))) ||
-                glm::any(glm::greaterThan(glm::abs(now.uv - then.uv), Vec2(Share))))
-                return false;
-        }
-        return true;
-    };
-    if (backdrop && isAsDrawn(entries.front()) && backdropState.clip == whole) return true;
-    if (!backdrop || backdropState.clip != whole) {
-        DropBackdrop(target);
-        backdrop = OpenGl::NewCopyOfScreen(target);
-        if (!backdrop) return false;
-        SDL_SetTextureScaleMode(backdrop, SDL_ScaleModeNearest);
-    }
-    const Entry& entry = entries.front();
-    SDL_SetRenderTarget(target, backdrop);
-    vertices.clear();
-    for (const int corner : {0, 1, 2, 0, 2, 3}) vertices.push_back(entry.quad[corner]);
-    if (Apply(target, entry.state, whole)) {
-        SDL_RenderGeometry(target, entry.state.texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
-                           int(vertices.size()), nullptr, 0);
-    }
-    SDL_SetRenderTarget(target, nullptr);
-    backdropDrawn = entry;
-    backdropState = {backdrop, false, whole};
-    return true;
-}
-
-void DrawList::DropBackdrop(SDL_Renderer* target) {
-    OpenGl::DestroyCopyOfScreen(target, std::exchange(backdrop, nullptr));
-    backdropDrawn.reset();
-}
-
-void DrawList::FindVisible(Vec2 screen, bool hasBackdrop) {
+void DrawList::FindVisible(Vec2 screen) {
     cover.Reset(screen);
     visible.clear();
     states.clear();
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        if (hasBackdrop && entry == entries.rend() - 1) {
-            // Each pixel of the screen from the same pixel of the copy.
-            Quad copied = entry->quad;
-            for (Vertex& corner : copied) corner = {corner.position, {255, 255, 255, 255}, corner.position / screen};
-            cover.AppendVisible(copied, visible);
-            states.resize(visible.size(), &backdropState);
-            continue;
-        }
         cover.AppendVisible(entry->quad, visible);
         if (visible.size() == states.size()) continue;
         states.resize(visible.size(), &entry->state);
@@ -186,7 +126,7 @@ void DrawList::PlanCalls() {
 }
 
 int DrawList::Submit(SDL_Renderer* target, Vec2 screen, const Rect& within) {
-    FindVisible(screen, KeepBackdrop(target, screen));
+    FindVisible(screen);
     LiftRectangles();
     PlanCalls();
     auto quad = visible.begin();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "Engine/Graphics/Cover.h"
 
 struct SDL_Renderer;
@@ -29,8 +27,6 @@ public:
     int Submit(SDL_Renderer* target, Vec2 screen, const Rect& within);
     /// Leaves the list undrawn, as it is the same as the last one sent.
     void LeaveOut() { entries.clear(); }
-    /// Lets go of the copy of the backdrop, as before its textures are destroyed.
-    void DropBackdrop(SDL_Renderer* target);
 
 private:
     struct Entry {
@@ -47,11 +43,7 @@ private:
         bool endsPass = false;
     };
 
-    /// A solid picture that fills the screen at the back, as a sky does, is drawn once into a copy the size of the
-    /// screen, and from it after that, pixel for pixel: the same pixels, for much less than a stretched picture.
-    /// False where there is no such picture, or no copy can be made.
-    bool KeepBackdrop(SDL_Renderer* target, Vec2 screen);
-    void FindVisible(Vec2 screen, bool hasBackdrop);
+    void FindVisible(Vec2 screen);
     /// Within a run of quads with upright sides and one state, such as the pieces of a slope cut into rectangles and
     /// triangles, the rectangles go first wherever they overlap nothing that they would pass. A run of rectangles
     /// large enough has a pass of its own, where software OpenGL fills them fastest.
@@ -66,8 +58,4 @@ private:
     std::vector<Call> calls;
     std::vector<Quad> lifted, staying;
     std::vector<Vertex> vertices;
-    /// The copy of the backdrop, and what was drawn into it.
-    SDL_Texture* backdrop = nullptr;
-    std::optional<Entry> backdropDrawn;
-    State backdropState{};
 };

@@ -58,10 +58,7 @@ Renderer::Renderer(SDL_Renderer* target) : target(target), parts(new Parts{Atlas
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 }
 
-Renderer::~Renderer() {
-    DropKept();
-    parts->list.DropBackdrop(target);
-}
+Renderer::~Renderer() { DropKept(); }
 
 void Renderer::DropKept() { OpenGl::DestroyCopyOfScreen(target, std::exchange(parts->kept, nullptr)); }
 
@@ -77,7 +74,6 @@ Rect Renderer::Draw() {
         if (startsAfresh) {
             // Nor is the copy of the screen needed while the next scene's pictures are made.
             DropKept();
-            list.DropBackdrop(target);
             atlas.Clear(PageSideFor(screen));
             // The scene gone by leaves free pages all through the heap; the system may have them back (1 ms).
             malloc_trim(0);

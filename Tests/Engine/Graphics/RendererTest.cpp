@@ -155,30 +155,6 @@ TEST_F(RendererTest, TheUprightMiddleOfASlopeIsDrawnFirstAndStillLiesUnderWhatFo
     }
 }
 
-TEST_F(RendererTest, ASkyDrawnFromItsCopyShowsTheSamePixelsAsDrawnItself) {
-    world->AddChild("sky")->Add<Sky>(Sprite("Maps/Canyon/sky"), 1);
-    Box(world, Red, {300, 200}, {-300, -200})->order = 2;
-    const auto pixels = [&] {
-        std::vector<unsigned> all;
-        for (float x = -940; x < 960; x += 97) {
-            for (float y = -530; y < 540; y += 61) all.push_back(ColourAt({x, y}));
-        }
-        return all;
-    };
-    const std::vector<unsigned> fromCopy = pixels();
-    // Something behind the sky leaves it the first thing drawn no more, so it is drawn itself. Software OpenGL
-    // rounds a level apart in a texture and on the screen.
-    Box(world, Green, Screen * 2.f)->order = 0;
-    const std::vector<unsigned> itself = pixels();
-    ASSERT_EQ(itself.size(), fromCopy.size());
-    for (size_t index = 0; index < itself.size(); ++index) {
-        for (const int shift : {0, 8, 16}) {
-            EXPECT_NEAR(int(itself[index] >> shift & 0xff), int(fromCopy[index] >> shift & 0xff), 2) << index;
-        }
-    }
-    EXPECT_EQ(ColourAt({-300, -200}), Red);
-}
-
 TEST_F(RendererTest, SpritesLettersAndFillsShareOneDrawCall) {
     for (int copy = 0; copy < 20; ++copy) {
         Box(canvas, Red);
