@@ -100,6 +100,8 @@ void DrawList::LiftRectangles() {
                                 });
             (isFree ? lifted : staying).push_back(quad);
         }
+        // A run of rectangles alone, such as a layer's stretches, is in order already.
+        if (staying.empty()) continue;
         std::ranges::copy(staying, std::ranges::copy(lifted, visible.begin() + long(begin)).out);
     }
 }
