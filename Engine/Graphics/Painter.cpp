@@ -102,11 +102,38 @@ void Painter::Patch(Sprite sprite, const Rect& source, const Rect& box, float sc
     if (inked.IsEmpty() || box.IsEmpty()) return;
     // Such a picture comes with a change of view, where a slow frame goes unseen, and it is dear to keep.
     if (IsRehearsing() && FillsScreen(sprite)) return;
-    const Rect share = inked.ShareOf(source);
-    const Corners onScreen = toScreen * CornersOf({box.At(share.min), box.At(share.max)});
-    if (Shows(onScreen))
-        Add(atlas->Find(sprite, Zoom(toScreen) * scale, !IsRehearsing()), inked.ShareOf(trimmed), onScreen, ink, ink,
-            isSolid);
+    const auto onScreen = [&](const Rect& part) {
+        const Rect share = part.ShareOf(source);
+        return toScreen * CornersOf({box.At(share.min), box.At(share.max)});
+    };
+    const Corners whole = onScreen(inked);
+    if (!Shows(whole)) return;
+    const Region& region = atlas->Find(sprite, Zoom(toScreen) * scale, !IsRehearsing());
+    const Vec2 size = Around(whole).Size();
+    const bool isUpright = whole[0].y == whole[1].y && whole[0].x == whole[3].x;
+    if (isSolid || region.isOpaque || !isUpright || size.x * size.y < LargeArea) {
+        return Add(region, inked.ShareOf(trimmed), whole, ink, ink, isSolid);
+    }
+    // Blending a clear pixel changes nothing, and a large picture is dear to fill: its clear middle is left out.
+    const PackEntry& entry = SpriteTable::Entry(sprite);
+    const float bandHeight = trimmed.Size().y / ClearBands;
+    const auto add = [&](const Rect& part) {
+        const Corners corners = onScreen(part);
+        if (!part.IsEmpty() && Shows(corners)) Add(region, part.ShareOf(trimmed), corners, ink, ink);
+    };
+    float unsplitFrom = inked.min.y;
+    for (int band = 0; band < ClearBands; ++band) {
+        const float bottom = std::max(trimmed.min.y + float(band) * bandHeight, inked.min.y),
+                    top = std::min(trimmed.min.y + float(band + 1) * bandHeight, inked.max.y);
+        const float clearFrom = std::max(entry.clearFrom[band], inked.min.x),
+                    clearTo = std::min(entry.clearTo[band], inked.max.x);
+        if (bottom >= top || clearFrom >= clearTo) continue;
+        add({{inked.min.x, unsplitFrom}, {inked.max.x, bottom}});
+        add({{inked.min.x, bottom}, {clearFrom, top}});
+        add({{clearTo, bottom}, {inked.max.x, top}});
+        unsplitFrom = top;
+    }
+    add({{inked.min.x, unsplitFrom}, inked.max});
 }
 
 void Painter::Band(Sprite tile, float from, float to, const Corners& corners, float scale, Ink ink) {

@@ -7,6 +7,7 @@
 
 inline constexpr int PaintCount = 10;
 inline constexpr int SkylineSteps = 8;
+inline constexpr int ClearBands = 16;
 
 /// One sprite of a pack. Lengths are in the pixels of its source, from its lower left corner.
 struct PackEntry {
@@ -24,4 +25,7 @@ struct PackEntry {
     float skyline[SkylineSteps];
     /// For a tile: how high from its foot each stretch is solid, with room to spare for drawing it halved and smoothed.
     float solidBelow[SkylineSteps];
+    /// For a sprite that is not a tile: the widest clear stretch of each of so many equal bands of its trimmed box,
+    /// from the foot, with room to spare for drawing it halved and smoothed. Empty where a band has none.
+    float clearFrom[ClearBands], clearTo[ClearBands];
 };

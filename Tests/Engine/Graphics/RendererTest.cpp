@@ -39,6 +39,13 @@ protected:
         node->layout = Layout{size};
         return node->Add<Image>(Sprite(), Colour::Hex(colour));
     }
+    /// The screen as drawn last, as a file's bytes.
+    std::string Shot(const std::string& name) {
+        const std::string file = testing::TempDir() + name;
+        renderer.SaveShot(file);
+        std::ifstream stream(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator(stream), {});
+    }
     unsigned ColourAt(Vec2 point = {}) {
         renderer.Draw();
         return renderer.PixelAt(int(Screen.x + point.x) / 2, int(Screen.y - point.y) / 2);
@@ -167,12 +174,6 @@ TEST_F(RendererTest, SpritesLettersAndFillsShareOneDrawCall) {
 }
 
 TEST_F(RendererTest, OnlyWhatChangedIsDrawnAndItComesOutAsInAWholeFrame) {
-    const auto shot = [&](const std::string& name) {
-        const std::string file = testing::TempDir() + name;
-        renderer.SaveShot(file);
-        std::ifstream stream(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator(stream), {});
-    };
     Box(world, Blue, Screen * 2.f);
     Box(canvas, Green, {100, 100}, {-600, 200});
     canvas->AddChild("label")->Add<Label>("Go! Вперёд! 行け");
@@ -193,10 +194,10 @@ TEST_F(RendererTest, OnlyWhatChangedIsDrawnAndItComesOutAsInAWholeFrame) {
     EXPECT_EQ(ColourAt({300, 200}), Blue);
     EXPECT_EQ(ColourAt({420, 200}), Red);
     EXPECT_EQ(ColourAt({-600, 200}), Green);
-    const std::string inParts = shot("parts.png");
+    const std::string inParts = Shot("parts.png");
     renderer.Redraw();
     EXPECT_EQ(renderer.Draw(), Rect({}, Screen));
-    EXPECT_TRUE(shot("whole.png") == inParts);
+    EXPECT_TRUE(Shot("whole.png") == inParts);
 
     // A change along a tile that the screen's edge cuts, or over much of the screen, has it drawn whole.
     moving->SetPosition({420, -500});
@@ -204,6 +205,39 @@ TEST_F(RendererTest, OnlyWhatChangedIsDrawnAndItComesOutAsInAWholeFrame) {
     moving->SetPosition({420, 200});
     moving->SetLocalScale(5);
     EXPECT_EQ(renderer.Draw(), Rect({}, Screen));
+}
+
+TEST_F(RendererTest, ALargePictureIsDrawnWithoutItsClearMiddleAndLooksAsWhole) {
+    const auto sampled = [&] {
+        renderer.Draw();
+        std::vector<unsigned> pixels;
+        for (int y = 1; y < int(Screen.y); y += 4) {
+            for (int x = 2; x < int(Screen.x); x += 4) pixels.push_back(renderer.PixelAt(x, y));
+        }
+        return pixels;
+    };
+    Box(canvas, Blue, Screen * 2.f);
+    // A stretched image of the whole screen is drawn around its clear middle; the same sprite stamped is drawn whole.
+    const auto rim = Box(canvas, Red, Screen * 2.f);
+    rim->sprite = "Ui/Gauges/edges";
+    rim->fit = Image::Fit::Stretch;
+    const std::vector<unsigned> cut = sampled();
+    EXPECT_EQ(ColourAt(), Blue);
+    EXPECT_NE(ColourAt(Screen * 0.9f), Blue);
+
+    rim->node->opacity = 0;
+    const auto stamp = canvas->AddChild("stamp")->Add<Picture>("Ui/Gauges/edges");
+    stamp->colour = Colour::Hex(Red);
+    stamp->node->SetLocalScale(Screen.x * 2 / rim->sprite.Size().x * PixelsPerUnit);
+    const std::vector<unsigned> whole = sampled();
+    // The two ways round the same texels differ by a level or two.
+    int unlike = 0;
+    for (size_t index = 0; index < cut.size(); ++index) {
+        for (const int shift : {0, 8, 16}) {
+            unlike += std::abs(int(cut[index] >> shift & 0xff) - int(whole[index] >> shift & 0xff)) > 2;
+        }
+    }
+    EXPECT_EQ(unlike, 0);
 }
 
 TEST_F(RendererTest, AForeseenPictureIsMadeABandAFrameWhileCatchingUpAndOnlyOnce) {
@@ -278,6 +312,30 @@ TEST(SpriteTest, TheSolidFootOfEachStretchOfALayerIsSolid) {
         }
     }
     EXPECT_GT(solidRows, 0);
+}
+
+TEST(SpriteTest, TheClearStretchOfEachBandOfAPictureIsClear) {
+    float clearShare = 0;
+    for (const char* name : {"Ui/Gauges/edges", "Ui/Icons/coin", "Start/logo"}) {
+        const Sprite sprite(name);
+        const PackEntry& entry = SpriteTable::Entry(sprite);
+        const Bitmap pixels = SpriteTable::Decode(sprite);
+        const float pixelsPerWidth = float(pixels.columns) / (entry.right - entry.left);
+        for (int band = 0; band < ClearBands; ++band) {
+            const int from = int(std::floor((entry.clearFrom[band] - entry.left) * pixelsPerWidth)),
+                      to = int(std::ceil((entry.clearTo[band] - entry.left) * pixelsPerWidth));
+            if (from >= to) continue;
+            clearShare += float(to - from) / float(pixels.columns * ClearBands);
+            for (int y = pixels.rows - (band + 1) * pixels.rows / ClearBands;
+                 y < pixels.rows - band * pixels.rows / ClearBands; ++y) {
+                for (int x = std::max(from, 0); x < std::min(to, pixels.columns); ++x) {
+                    ASSERT_EQ(pixels.pixels[size_t(y * pixels.columns + x)], 0u) << name << " " << x << ", " << y;
+                }
+            }
+        }
+    }
+    // The rim that flashes when the car is hit is clear in a third of its middle.
+    EXPECT_GT(clearShare, 0.3f);
 }
 
 TEST(SpriteTest, ReadsInBandsTheSamePixelsAsWhole) {

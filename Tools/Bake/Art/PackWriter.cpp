@@ -13,7 +13,8 @@ namespace {
 constexpr int LongestSide = 4000;
 /// Clear pixels kept around a trimmed sprite, so that its edge stays smooth when it is drawn small.
 constexpr int Margin = 4;
-/// Solid pixels left out of a solid foot, as the game halves a picture up to so many times and smooths its pixels.
+/// Solid pixels left out of a solid foot, and clear ones out of a clear stretch, as the game halves a picture up to
+/// so many times and smooths its pixels.
 constexpr int SolidMargin = 16;
 constexpr int CompressionLevel = 9;
 /// Matches reach back at most a megabyte, so the game unpacks a large picture band by band with no more than that
@@ -72,6 +73,27 @@ std::string Compressed(const std::vector<uint32_t>& pixels) {
     return frame;
 }
 
+/// The widest run of columns that is clear in one band of rows, counted from the foot, and in the rows beside it,
+/// less a margin at each end. It is empty where no run is wider than its margins.
+std::pair<int, int> WidestClearStretch(const std::vector<uint32_t>& pixels, int columns, int rows, int band) {
+    const int top = std::max(rows - (band + 1) * rows / ClearBands - SolidMargin, 0),
+              bottom = std::min(rows - band * rows / ClearBands + SolidMargin, rows);
+    const auto isClear = [&](int x) {
+        for (int y = top; y < bottom; ++y) {
+            if (pixels[size_t(y) * size_t(columns) + size_t(x)] != 0) return false;
+        }
+        return true;
+    };
+    std::pair<int, int> widest{0, 0};
+    for (int x = 0, start = 0; x <= columns; ++x) {
+        if (x < columns && isClear(x)) continue;
+        if (x - start > widest.second - widest.first) widest = {start, x};
+        start = x + 1;
+    }
+    if (widest.second - widest.first <= 2 * SolidMargin) return {0, 0};
+    return {widest.first + SolidMargin, widest.second - SolidMargin};
+}
+
 }  // namespace
 
 void PackWriter::Add(const std::string& name, PackEntry entry, float scale, const std::function<void(cairo_t*)>& draw) {
@@ -115,6 +137,12 @@ void PackWriter::Add(const std::string& name, PackEntry entry, float scale, cons
     for (int step = 0; entry.isTile && step < SkylineSteps; ++step) {
         entry.skyline[step] = float(rows - ClearRowsAbove(pixels, columns, rows, step)) / scaleY;
         entry.solidBelow[step] = float(SolidRowsBelow(pixels, columns, rows, step)) / scaleY;
+    }
+    for (int band = 0; band < ClearBands; ++band) {
+        const auto [from, to] =
+            entry.isTile ? std::pair(0, 0) : WidestClearStretch(kept, entry.columns, entry.rows, band);
+        entry.clearFrom[band] = entry.left + float(from) / scaleX;
+        entry.clearTo[band] = entry.left + float(to) / scaleX;
     }
     entries.push_back(entry);
     frames += frame;
