@@ -9,6 +9,8 @@
 
 namespace {
 
+/// What shows where nothing is drawn.
+constexpr SDL_Colour Background{0x1b, 0x13, 0x20, SDL_ALPHA_OPAQUE};
 /// In screen pixels. A run of upright rectangles that fills more is worth a pass of its own.
 constexpr float LeastAreaOfPass = 250'000;
 
@@ -29,13 +31,28 @@ Rect Union(const Rect& one, const Rect& other) {
     return other.IsEmpty() ? one : Rect{glm::min(one.min, other.min), glm::max(one.max, other.max)};
 }
 
+SDL_Rect PixelsOf(const Rect& box) {
+    const Vec2 corner = glm::round(box.min), size = glm::round(box.max) - corner;
+    return {int(corner.x), int(corner.y), int(size.x), int(size.y)};
+}
+
+/// The camera's sums wander by a hair from one frame to the next, which would not show.
+bool IsAsDrawn(const Quad& now, const Quad& then) {
+    constexpr float Pixels = 1.f / 8, Share = 1e-5f;
+    for (size_t corner = 0; corner < now.size(); ++corner) {
+        if (now[corner].colour != then[corner].colour ||
+            glm::any(glm::greaterThan(glm::abs(now[corner].position - then[corner].position), Vec2(Pixels))) ||
+            glm::any(glm::greaterThan(glm::abs(now[corner].uv - then[corner].uv), Vec2(Share))))
+            return false;
+    }
+    return true;
+}
+
 /// False where the state's clip and `within` have no pixel in common, and nothing may be drawn.
 bool Apply(SDL_Renderer* target, const DrawList::State& state, const Rect& within) {
-    const Rect box = state.clip.Within(within);
-    const Vec2 corner = glm::round(box.min), size = glm::round(box.max) - corner;
+    const SDL_Rect clip = PixelsOf(state.clip.Within(within));
     // SDL would take an empty clip for none at all.
-    if (size.x <= 0 || size.y <= 0) return false;
-    const SDL_Rect clip{int(corner.x), int(corner.y), int(size.x), int(size.y)};
+    if (clip.w <= 0 || clip.h <= 0) return false;
     SDL_RenderSetClipRect(target, &clip);
 
     const SDL_BlendMode premultiplied =
@@ -47,6 +64,17 @@ bool Apply(SDL_Renderer* target, const DrawList::State& state, const Rect& withi
     // Without OpenGL there is only straight alpha: edges come out darker, but the game can be played.
     if (setBlending(state.blends ? premultiplied : SDL_BLENDMODE_NONE) != 0) setBlending(SDL_BLENDMODE_BLEND);
     return true;
+}
+
+void Clear(SDL_Renderer* target, Vec2 screen, const Rect& within) {
+    SDL_SetRenderDrawColor(target, Background.r, Background.g, Background.b, Background.a);
+    if (within == Rect{{}, screen}) {
+        SDL_RenderClear(target);
+    } else {
+        const SDL_Rect box = PixelsOf(within);
+        SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(target, &box);
+    }
 }
 
 }  // namespace
@@ -71,15 +99,58 @@ Rect DrawList::Changed(Vec2 screen) const {
     return changed.Within({{}, screen});
 }
 
-void DrawList::FindVisible(Vec2 screen) {
+DrawList::Backdrop DrawList::PlanBackdrop(Vec2 screen, const Rect& within) const {
+    const Rect whole{{}, screen};
+    if (entries.empty()) return Backdrop::None;
+    const Entry& first = entries.front();
+    const Rect box = BoxOf(first.quad);
+    // It covers the centre of every pixel.
+    const bool isBackdrop = first.isSolid && !first.state.blends && first.state.texture && first.state.clip == whole &&
+                            IsUprightRectangle(first.quad) && glm::all(glm::lessThan(box.min, Vec2(0.5f))) &&
+                            glm::all(glm::greaterThan(box.max, screen - 0.5f));
+    if (!isBackdrop) return Backdrop::None;
+    if (backdrop && backdropDrawn->state == first.state && IsAsDrawn(first.quad, backdropDrawn->quad))
+        return Backdrop::FromCopy;
+    // The copy is taken of a frame drawn whole.
+    return within == whole && canCopy ? Backdrop::Whole : Backdrop::None;
+}
+
+void DrawList::KeepBackdrop(SDL_Renderer* target, Vec2 screen) {
+    int columns = 0, rows = 0;
+    if (backdrop && (SDL_QueryTexture(backdrop, nullptr, nullptr, &columns, &rows) != 0 ||
+                     Vec2(float(columns), float(rows)) != screen)) {
+        DropBackdrop(target);
+    }
+    if (!backdrop) backdrop = OpenGl::NewCopyOfScreen(target);
+    canCopy = backdrop != nullptr;
+    if (!canCopy) return;
+    OpenGl::Keep(target, backdrop, PixelsOf({{}, screen}));
+    backdropDrawn = entries.front();
+}
+
+void DrawList::DropBackdrop(SDL_Renderer* target) {
+    OpenGl::DestroyCopyOfScreen(target, std::exchange(backdrop, nullptr));
+    backdropDrawn.reset();
+}
+
+void DrawList::FindVisible(Vec2 screen, Backdrop backdrop) {
     cover.Reset(screen);
     visible.clear();
     states.clear();
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+    const auto last = backdrop == Backdrop::None ? entries.rend() : std::prev(entries.rend());
+    for (auto entry = entries.rbegin(); entry != last; ++entry) {
         cover.AppendVisible(entry->quad, visible);
         if (visible.size() == states.size()) continue;
         states.resize(visible.size(), &entry->state);
         if (entry->isSolid && entry->state.clip == Rect{{}, screen}) cover.Add(entry->quad);
+    }
+    // Drawn whole to be copied, hidden parts and all, or else put back from the copy where it shows.
+    copiedParts.clear();
+    if (backdrop == Backdrop::Whole) {
+        visible.push_back(entries.front().quad);
+        states.push_back(&entries.front().state);
+    } else if (backdrop == Backdrop::FromCopy) {
+        cover.AppendVisible(entries.front().quad, copiedParts);
     }
     std::ranges::reverse(visible);
     std::ranges::reverse(states);
@@ -128,7 +199,15 @@ void DrawList::PlanCalls() {
 }
 
 int DrawList::Submit(SDL_Renderer* target, Vec2 screen, const Rect& within) {
-    FindVisible(screen);
+    const Backdrop plan = PlanBackdrop(screen, within);
+    if (plan == Backdrop::None) DropBackdrop(target);
+    // A backdrop put back leaves no pixel unfilled, and the driver would fill the background on its own first.
+    if (plan != Backdrop::FromCopy) Clear(target, screen, within);
+    FindVisible(screen, plan);
+    for (const Quad& part : copiedParts) {
+        const SDL_Rect pixels = PixelsOf(BoxOf(part).Within(within));
+        if (pixels.w > 0 && pixels.h > 0) OpenGl::PutBack(target, backdrop, pixels);
+    }
     LiftRectangles();
     PlanCalls();
     auto quad = visible.begin();
@@ -144,6 +223,7 @@ int DrawList::Submit(SDL_Renderer* target, Vec2 screen, const Rect& within) {
             ++callCount;
         }
         if (call.endsPass) OpenGl::EndPass(target);
+        if (plan == Backdrop::Whole && &call == &calls.front() && call.quadCount == 1) KeepBackdrop(target, screen);
     }
     SDL_RenderSetClipRect(target, nullptr);
     std::swap(entries, sent);

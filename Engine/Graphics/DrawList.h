@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "Engine/Graphics/Cover.h"
 
 struct SDL_Renderer;
@@ -22,11 +24,13 @@ public:
     void Add(const State& state, const Quad& quad, bool isSolid) { entries.push_back({state, quad, isSolid}); }
     /// Whole pixels around all that differs from the last list sent, or left out; empty when nothing does.
     Rect Changed(Vec2 screen) const;
-    /// Draws the list, within `within` alone, and returns the number of draw calls. It is kept to compare with the
-    /// next one.
+    /// Draws the list over the background, within `within` alone, and returns the number of draw calls. It is kept
+    /// to compare with the next one.
     int Submit(SDL_Renderer* target, Vec2 screen, const Rect& within);
     /// Leaves the list undrawn, as it is the same as the last one sent.
     void LeaveOut() { entries.clear(); }
+    /// Lets go of the copy of the backdrop, as when the scene's textures go.
+    void DropBackdrop(SDL_Renderer* target);
 
 private:
     struct Entry {
@@ -43,7 +47,14 @@ private:
         bool endsPass = false;
     };
 
-    void FindVisible(Vec2 screen);
+    /// How the first quad is drawn when it is a backdrop: a solid picture at the back that fills the screen, as a
+    /// sky does. Once it is drawn whole, the screen is copied; while it stays the same it is put back from the copy,
+    /// which costs a copy of memory where a stretched picture costs many times that.
+    enum class Backdrop { None, Whole, FromCopy };
+    Backdrop PlanBackdrop(Vec2 screen, const Rect& within) const;
+    /// Copies the screen with the backdrop drawn on it alone.
+    void KeepBackdrop(SDL_Renderer* target, Vec2 screen);
+    void FindVisible(Vec2 screen, Backdrop backdrop);
     /// Within a run of quads with upright sides and one state, such as the pieces of a slope cut into rectangles and
     /// triangles, the rectangles go first wherever they overlap nothing that they would pass. A run of rectangles
     /// large enough has a pass of its own, where software OpenGL fills them fastest.
@@ -58,4 +69,10 @@ private:
     std::vector<Call> calls;
     std::vector<Quad> lifted, staying;
     std::vector<Vertex> vertices;
+    /// The copy of the screen with the backdrop alone, the backdrop as it was drawn, and the parts of it that show.
+    SDL_Texture* backdrop = nullptr;
+    std::optional<Entry> backdropDrawn;
+    std::vector<Quad> copiedParts;
+    /// Without OpenGL there are no copies.
+    bool canCopy = true;
 };

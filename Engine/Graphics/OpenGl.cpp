@@ -29,7 +29,8 @@ void InScreenOrder(SDL_Texture* texture, int columns, int rows) {
 }
 
 /// Copies a part of the screen, in screen pixels, between it and a copy of it. SDL leaves the scissor as it was last
-/// set, and keeps what it draws on a texture upside down.
+/// set, and keeps what it draws on a texture upside down. So does the driver keep the screen, so that rows turned
+/// over here are the same rows in memory, and a copy back to the screen is a copy of memory.
 void Copy(SDL_Renderer* target, SDL_Texture* copy, bool isKept, const SDL_Rect& part) {
     SDL_SetRenderTarget(target, copy);
     GLint copyFramebuffer = 0;
@@ -84,6 +85,8 @@ SDL_Texture* OpenGl::NewCopyOfScreen(SDL_Renderer* target) {
 
 void OpenGl::Keep(SDL_Renderer* target, SDL_Texture* copy, const SDL_Rect& part) { Copy(target, copy, true, part); }
 
+void OpenGl::PutBack(SDL_Renderer* target, SDL_Texture* copy, const SDL_Rect& part) { Copy(target, copy, false, part); }
+
 void OpenGl::DestroyCopyOfScreen(SDL_Renderer* target, SDL_Texture* copy) {
     if (!copy) return;
     // SDL keeps a framebuffer for each size, and one that is not bound would keep the texture's memory after it.
@@ -92,12 +95,6 @@ void OpenGl::DestroyCopyOfScreen(SDL_Renderer* target, SDL_Texture* copy) {
         GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     SDL_SetRenderTarget(target, nullptr);
     SDL_DestroyTexture(copy);
-}
-
-void OpenGl::PutBack(SDL_Renderer* target, SDL_Texture* copy) {
-    int columns = 0, rows = 0;
-    SDL_GetRendererOutputSize(target, &columns, &rows);
-    Copy(target, copy, false, {0, 0, columns, rows});
 }
 
 void OpenGl::Upload(SDL_Renderer* target, SDL_Texture* texture, int x, int y, const Bitmap& bitmap) {

@@ -16,9 +16,9 @@ SDL_Texture* NewTexture(SDL_Renderer* target, int columns, int rows);
 SDL_Texture* NewCopyOfScreen(SDL_Renderer* target);
 /// Copies a part of the screen to the copy. Into the copy's format this costs more than the other way.
 void Keep(SDL_Renderer* target, SDL_Texture* copy, const SDL_Rect& part);
-/// Copies all of the copy back to the screen, in memory, row by row.
+/// Copies a part of the copy back to the screen, in memory, row by row.
+void PutBack(SDL_Renderer* target, SDL_Texture* copy, const SDL_Rect& part);
 void DestroyCopyOfScreen(SDL_Renderer* target, SDL_Texture* copy);
-void PutBack(SDL_Renderer* target, SDL_Texture* copy);
 void Upload(SDL_Renderer* target, SDL_Texture* texture, int x, int y, const Bitmap& bitmap);
 /// Has what was sent so far drawn apart from what follows.
 void EndPass(SDL_Renderer* target);

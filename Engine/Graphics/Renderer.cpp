@@ -25,7 +25,6 @@ constexpr double CatchUpSeconds = 0.002;
 constexpr float LargestChange = 0.5f;
 /// Software OpenGL draws in tiles of this many pixels. Drawn in whole tiles, a part comes out as in a whole frame.
 constexpr float TileSide = 64;
-constexpr SDL_Colour Background{0x1b, 0x13, 0x20, SDL_ALPHA_OPAQUE};
 
 /// Large enough that a race fits on one page.
 int PageSideFor(Vec2 screen) { return screen.y > 800 ? 4096 : 3072; }
@@ -58,7 +57,10 @@ Renderer::Renderer(SDL_Renderer* target) : target(target), parts(new Parts{Atlas
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 }
 
-Renderer::~Renderer() { DropKept(); }
+Renderer::~Renderer() {
+    DropKept();
+    parts->list.DropBackdrop(target);
+}
 
 void Renderer::DropKept() { OpenGl::DestroyCopyOfScreen(target, std::exchange(parts->kept, nullptr)); }
 
@@ -74,6 +76,7 @@ Rect Renderer::Draw() {
         if (startsAfresh) {
             // Nor is the copy of the screen needed while the next scene's pictures are made.
             DropKept();
+            list.DropBackdrop(target);
             atlas.Clear(PageSideFor(screen));
             // The scene gone by leaves free pages all through the heap; the system may have them back (1 ms).
             malloc_trim(0);
@@ -96,20 +99,13 @@ Rect Renderer::Draw() {
     if (changed.Size().x * changed.Size().y >= LargestChange * screen.x * screen.y) {
         DropKept();
     } else if (kept) {
-        OpenGl::PutBack(target, kept);
+        OpenGl::PutBack(target, kept, {0, 0, int(screen.x), int(screen.y)});
     } else {
         kept = OpenGl::NewCopyOfScreen(target);
         changed = whole;
     }
-    SDL_SetRenderDrawColor(target, Background.r, Background.g, Background.b, Background.a);
-    const SDL_Rect box{int(changed.min.x), int(changed.min.y), int(changed.Size().x), int(changed.Size().y)};
-    if (changed == whole) {
-        SDL_RenderClear(target);
-    } else {
-        SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(target, &box);
-    }
     drawCalls = list.Submit(target, screen, changed);
+    const SDL_Rect box{int(changed.min.x), int(changed.min.y), int(changed.Size().x), int(changed.Size().y)};
     if (kept) OpenGl::Keep(target, kept, box);
     return changed;
 }

@@ -162,6 +162,44 @@ TEST_F(RendererTest, TheUprightMiddleOfASlopeIsDrawnFirstAndStillLiesUnderWhatFo
     }
 }
 
+TEST_F(RendererTest, ASkyPutBackFromACopyOfItShowsTheSamePixelsAsDrawnItself) {
+    const auto sky = world->AddChild("sky")->Add<Sky>(Sprite("Maps/Canyon/sky"), 1);
+    const auto box = Box(world, Red, {300, 200}, {-300, -200});
+    box->order = 2;
+    const auto pixels = [&] {
+        std::vector<unsigned> all;
+        for (float x = -940; x < 960; x += 97) {
+            for (float y = -530; y < 540; y += 61) all.push_back(ColourAt({x, y}));
+        }
+        return all;
+    };
+    const auto expectNear = [](const std::vector<unsigned>& one, const std::vector<unsigned>& other) {
+        ASSERT_EQ(one.size(), other.size());
+        for (size_t index = 0; index < one.size(); ++index) {
+            for (const int shift : {0, 8, 16}) {
+                EXPECT_NEAR(int(one[index] >> shift & 0xff), int(other[index] >> shift & 0xff), 2) << index;
+            }
+        }
+    };
+    EXPECT_EQ(ColourAt({-300, -200}), Red);
+    // The copy holds the sky alone, also where a small change alone is drawn, and a sky that changes is copied again.
+    const unsigned under = ColourAt({300, 200});
+    box->node->SetPosition({300, 200});
+    EXPECT_EQ(ColourAt({300, 200}), Red);
+    box->node->SetPosition({5000, 0});
+    EXPECT_EQ(ColourAt({300, 200}), under);
+    const std::vector<unsigned> fromCopy = pixels();
+    sky->colour = Colour::Hex(0x808080);
+    const std::vector<unsigned> tintedFromCopy = pixels();
+
+    // Something behind the sky leaves it the first thing drawn no more, so it is drawn itself. Software OpenGL
+    // rounds a level apart in strips and whole.
+    Box(world, Green, Screen * 2.f)->order = 0;
+    expectNear(pixels(), tintedFromCopy);
+    sky->colour = Colour::Hex(0xffffff);
+    expectNear(pixels(), fromCopy);
+}
+
 TEST_F(RendererTest, SpritesLettersAndFillsShareOneDrawCall) {
     for (int copy = 0; copy < 20; ++copy) {
         Box(canvas, Red);
