@@ -109,10 +109,14 @@ DrawList::Backdrop DrawList::PlanBackdrop(Vec2 screen, const Rect& within) const
                             IsUprightRectangle(first.quad) && glm::all(glm::lessThan(box.min, Vec2(0.5f))) &&
                             glm::all(glm::greaterThan(box.max, screen - 0.5f));
     if (!isBackdrop) return Backdrop::None;
-    if (backdrop && backdropDrawn->state == first.state && IsAsDrawn(first.quad, backdropDrawn->quad))
-        return Backdrop::FromCopy;
-    // The copy is taken of a frame drawn whole.
-    return within == whole && canCopy ? Backdrop::Whole : Backdrop::None;
+    const auto isAsDrawn = [&](const Entry& then) {
+        return then.state == first.state && IsAsDrawn(first.quad, then.quad);
+    };
+    if (backdrop && isAsDrawn(*backdropDrawn)) return Backdrop::FromCopy;
+    // The copy is taken of a frame drawn whole, and not of a scene's first frame, which is slow enough, nor of a
+    // backdrop that changes from frame to frame.
+    const bool isSteady = !sent.empty() && isAsDrawn(sent.front());
+    return within == whole && canCopy && isSteady ? Backdrop::Whole : Backdrop::None;
 }
 
 void DrawList::KeepBackdrop(SDL_Renderer* target, Vec2 screen) {

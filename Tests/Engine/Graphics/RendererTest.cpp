@@ -182,7 +182,15 @@ TEST_F(RendererTest, ASkyPutBackFromACopyOfItShowsTheSamePixelsAsDrawnItself) {
         }
     };
     EXPECT_EQ(ColourAt({-300, -200}), Red);
-    // The copy holds the sky alone, also where a small change alone is drawn, and a sky that changes is copied again.
+    // The copy is taken once the sky is drawn alike twice in a row, and used from the frame after.
+    const auto settle = [&] {
+        for (int frame = 0; frame < 3; ++frame) {
+            renderer.Redraw();
+            renderer.Draw();
+        }
+    };
+    settle();
+    // It holds the sky alone, also where a small change alone is drawn, and a sky that changes is copied again.
     const unsigned under = ColourAt({300, 200});
     box->node->SetPosition({300, 200});
     EXPECT_EQ(ColourAt({300, 200}), Red);
@@ -190,6 +198,7 @@ TEST_F(RendererTest, ASkyPutBackFromACopyOfItShowsTheSamePixelsAsDrawnItself) {
     EXPECT_EQ(ColourAt({300, 200}), under);
     const std::vector<unsigned> fromCopy = pixels();
     sky->colour = Colour::Hex(0x808080);
+    settle();
     const std::vector<unsigned> tintedFromCopy = pixels();
 
     // Something behind the sky leaves it the first thing drawn no more, so it is drawn itself. Software OpenGL
