@@ -208,10 +208,12 @@ int DrawList::Submit(SDL_Renderer* target, Vec2 screen, const Rect& within) {
     // A backdrop put back leaves no pixel unfilled, and the driver would fill the background on its own first.
     if (plan != Backdrop::FromCopy) Clear(target, screen, within);
     FindVisible(screen, plan);
+    std::vector<SDL_Rect> shown;
     for (const Quad& part : copiedParts) {
         const SDL_Rect pixels = PixelsOf(BoxOf(part).Within(within));
-        if (pixels.w > 0 && pixels.h > 0) OpenGl::PutBack(target, backdrop, pixels);
+        if (pixels.w > 0 && pixels.h > 0) shown.push_back(pixels);
     }
+    if (!shown.empty()) OpenGl::PutBack(target, backdrop, shown);
     LiftRectangles();
     PlanCalls();
     auto quad = visible.begin();

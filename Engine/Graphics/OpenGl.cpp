@@ -28,10 +28,10 @@ void InScreenOrder(SDL_Texture* texture, int columns, int rows) {
     SDL_GL_UnbindTexture(texture);
 }
 
-/// Copies a part of the screen, in screen pixels, between it and a copy of it. SDL leaves the scissor as it was last
+/// Copies parts of the screen, in screen pixels, between it and a copy of it. SDL leaves the scissor as it was last
 /// set, and keeps what it draws on a texture upside down. So does the driver keep the screen, so that rows turned
 /// over here are the same rows in memory, and a copy back to the screen is a copy of memory.
-void Copy(SDL_Renderer* target, SDL_Texture* copy, bool isKept, const SDL_Rect& part) {
+void Copy(SDL_Renderer* target, SDL_Texture* copy, bool isKept, std::span<const SDL_Rect> parts) {
     SDL_SetRenderTarget(target, copy);
     GLint copyFramebuffer = 0;
     Find<decltype(glGetIntegerv)>("glGetIntegerv")(GL_FRAMEBUFFER_BINDING, &copyFramebuffer);
@@ -42,14 +42,16 @@ void Copy(SDL_Renderer* target, SDL_Texture* copy, bool isKept, const SDL_Rect& 
     Find<decltype(glDisable)>("glDisable")(GL_SCISSOR_TEST);
     const auto bind = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBindFramebuffer"));
     bind(isKept ? GL_DRAW_FRAMEBUFFER : GL_READ_FRAMEBUFFER, GLuint(copyFramebuffer));
-    const int left = part.x, right = part.x + part.w, onScreen = rows - part.y - part.h, onCopy = part.y;
     const auto blit = reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
-    if (isKept) {
-        blit(left, onScreen, right, onScreen + part.h, left, onCopy + part.h, right, onCopy, GL_COLOR_BUFFER_BIT,
-             GL_NEAREST);
-    } else {
-        blit(left, onCopy, right, onCopy + part.h, left, onScreen + part.h, right, onScreen, GL_COLOR_BUFFER_BIT,
-             GL_NEAREST);
+    for (const SDL_Rect& part : parts) {
+        const int left = part.x, right = part.x + part.w, onScreen = rows - part.y - part.h, onCopy = part.y;
+        if (isKept) {
+            blit(left, onScreen, right, onScreen + part.h, left, onCopy + part.h, right, onCopy, GL_COLOR_BUFFER_BIT,
+                 GL_NEAREST);
+        } else {
+            blit(left, onCopy, right, onCopy + part.h, left, onScreen + part.h, right, onScreen, GL_COLOR_BUFFER_BIT,
+                 GL_NEAREST);
+        }
     }
     bind(GL_FRAMEBUFFER, 0);
     if (isClipped) Find<decltype(glEnable)>("glEnable")(GL_SCISSOR_TEST);
@@ -83,9 +85,13 @@ SDL_Texture* OpenGl::NewCopyOfScreen(SDL_Renderer* target) {
     return copy;
 }
 
-void OpenGl::Keep(SDL_Renderer* target, SDL_Texture* copy, const SDL_Rect& part) { Copy(target, copy, true, part); }
+void OpenGl::Keep(SDL_Renderer* target, SDL_Texture* copy, const SDL_Rect& part) {
+    Copy(target, copy, true, {&part, 1});
+}
 
-void OpenGl::PutBack(SDL_Renderer* target, SDL_Texture* copy, const SDL_Rect& part) { Copy(target, copy, false, part); }
+void OpenGl::PutBack(SDL_Renderer* target, SDL_Texture* copy, std::span<const SDL_Rect> parts) {
+    Copy(target, copy, false, parts);
+}
 
 void OpenGl::DestroyCopyOfScreen(SDL_Renderer* target, SDL_Texture* copy) {
     if (!copy) return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 struct Bitmap;
 struct SDL_Renderer;
 struct SDL_Rect;
@@ -16,8 +18,8 @@ SDL_Texture* NewTexture(SDL_Renderer* target, int columns, int rows);
 SDL_Texture* NewCopyOfScreen(SDL_Renderer* target);
 /// Copies a part of the screen to the copy. Into the copy's format this costs more than the other way.
 void Keep(SDL_Renderer* target, SDL_Texture* copy, const SDL_Rect& part);
-/// Copies a part of the copy back to the screen, in memory, row by row.
-void PutBack(SDL_Renderer* target, SDL_Texture* copy, const SDL_Rect& part);
+/// Copies parts of the copy back to the screen, in memory, row by row.
+void PutBack(SDL_Renderer* target, SDL_Texture* copy, std::span<const SDL_Rect> parts);
 void DestroyCopyOfScreen(SDL_Renderer* target, SDL_Texture* copy);
 void Upload(SDL_Renderer* target, SDL_Texture* texture, int x, int y, const Bitmap& bitmap);
 /// Has what was sent so far drawn apart from what follows.

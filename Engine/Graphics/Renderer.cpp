@@ -99,7 +99,8 @@ Rect Renderer::Draw() {
     if (changed.Size().x * changed.Size().y >= LargestChange * screen.x * screen.y) {
         DropKept();
     } else if (kept) {
-        OpenGl::PutBack(target, kept, {0, 0, int(screen.x), int(screen.y)});
+        const SDL_Rect all{0, 0, int(screen.x), int(screen.y)};
+        OpenGl::PutBack(target, kept, {&all, 1});
     } else {
         kept = OpenGl::NewCopyOfScreen(target);
         changed = whole;
