@@ -128,7 +128,7 @@ void DrawList::KeepBackdrop(SDL_Renderer* target, Vec2 screen) {
     if (!backdrop) backdrop = OpenGl::NewCopyOfScreen(target);
     canCopy = backdrop != nullptr;
     if (!canCopy) return;
-    OpenGl::Keep(target, backdrop, PixelsOf({{}, screen}));
+    OpenGl::Keep(target, backdrop, {{}, screen});
     backdropDrawn = entries.front();
 }
 
@@ -137,7 +137,7 @@ void DrawList::DropBackdrop(SDL_Renderer* target) {
     backdropDrawn.reset();
 }
 
-void DrawList::FindVisible(Vec2 screen, Backdrop backdrop) {
+void DrawList::FindVisible(Vec2 screen, const Rect& within, Backdrop backdrop) {
     cover.Reset(screen);
     visible.clear();
     states.clear();
@@ -155,6 +155,11 @@ void DrawList::FindVisible(Vec2 screen, Backdrop backdrop) {
         states.push_back(&entries.front().state);
     } else if (backdrop == Backdrop::FromCopy) {
         cover.AppendVisible(entries.front().quad, copiedParts);
+    }
+    shownParts.clear();
+    for (const Quad& part : copiedParts) {
+        const Rect pixels = PixelsAround(BoxOf(part)).Within(within);
+        if (!pixels.IsEmpty()) shownParts.push_back(pixels);
     }
     std::ranges::reverse(visible);
     std::ranges::reverse(states);
@@ -207,13 +212,8 @@ int DrawList::Submit(SDL_Renderer* target, Vec2 screen, const Rect& within) {
     if (plan == Backdrop::None) DropBackdrop(target);
     // A backdrop put back leaves no pixel unfilled, and the driver would fill the background on its own first.
     if (plan != Backdrop::FromCopy) Clear(target, screen, within);
-    FindVisible(screen, plan);
-    std::vector<SDL_Rect> shown;
-    for (const Quad& part : copiedParts) {
-        const SDL_Rect pixels = PixelsOf(BoxOf(part).Within(within));
-        if (pixels.w > 0 && pixels.h > 0) shown.push_back(pixels);
-    }
-    if (!shown.empty()) OpenGl::PutBack(target, backdrop, shown);
+    FindVisible(screen, within, plan);
+    if (!shownParts.empty()) OpenGl::PutBack(target, backdrop, shownParts);
     LiftRectangles();
     PlanCalls();
     auto quad = visible.begin();

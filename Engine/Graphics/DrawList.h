@@ -54,7 +54,7 @@ private:
     Backdrop PlanBackdrop(Vec2 screen, const Rect& within) const;
     /// Copies the screen with the backdrop drawn on it alone.
     void KeepBackdrop(SDL_Renderer* target, Vec2 screen);
-    void FindVisible(Vec2 screen, Backdrop backdrop);
+    void FindVisible(Vec2 screen, const Rect& within, Backdrop backdrop);
     /// Within a run of quads with upright sides and one state, such as the pieces of a slope cut into rectangles and
     /// triangles, the rectangles go first wherever they overlap nothing that they would pass. A run of rectangles
     /// large enough has a pass of its own, where software OpenGL fills them fastest.
@@ -69,10 +69,12 @@ private:
     std::vector<Call> calls;
     std::vector<Quad> lifted, staying;
     std::vector<Vertex> vertices;
-    /// The copy of the screen with the backdrop alone, the backdrop as it was drawn, and the parts of it that show.
+    /// The copy of the screen with the backdrop alone, the backdrop as it was drawn, and the parts of it that show,
+    /// in whole pixels within what is drawn.
     SDL_Texture* backdrop = nullptr;
     std::optional<Entry> backdropDrawn;
     std::vector<Quad> copiedParts;
+    std::vector<Rect> shownParts;
     /// Without OpenGL there are no copies.
     bool canCopy = true;
 };

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -28,10 +29,10 @@ void InScreenOrder(SDL_Texture* texture, int columns, int rows) {
     SDL_GL_UnbindTexture(texture);
 }
 
-/// Copies parts of the screen, in screen pixels, between it and a copy of it. SDL leaves the scissor as it was last
-/// set, and keeps what it draws on a texture upside down. So does the driver keep the screen, so that rows turned
+/// Copies parts of the screen, in whole screen pixels, between it and a copy of it. SDL leaves the scissor as it was
+/// last set, and keeps what it draws on a texture upside down. So does the driver keep the screen, so that rows turned
 /// over here are the same rows in memory, and a copy back to the screen is a copy of memory.
-void Copy(SDL_Renderer* target, SDL_Texture* copy, bool isKept, std::span<const SDL_Rect> parts) {
+void Copy(SDL_Renderer* target, SDL_Texture* copy, bool isKept, std::span<const Rect> parts) {
     SDL_SetRenderTarget(target, copy);
     GLint copyFramebuffer = 0;
     Find<decltype(glGetIntegerv)>("glGetIntegerv")(GL_FRAMEBUFFER_BINDING, &copyFramebuffer);
@@ -43,13 +44,15 @@ void Copy(SDL_Renderer* target, SDL_Texture* copy, bool isKept, std::span<const 
     const auto bind = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBindFramebuffer"));
     bind(isKept ? GL_DRAW_FRAMEBUFFER : GL_READ_FRAMEBUFFER, GLuint(copyFramebuffer));
     const auto blit = reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
-    for (const SDL_Rect& part : parts) {
-        const int left = part.x, right = part.x + part.w, onScreen = rows - part.y - part.h, onCopy = part.y;
+    for (const Rect& part : parts) {
+        const int left = int(std::round(part.min.x)), right = int(std::round(part.max.x));
+        const int top = int(std::round(part.min.y)), height = int(std::round(part.max.y)) - top;
+        const int onScreen = rows - top - height, onCopy = top;
         if (isKept) {
-            blit(left, onScreen, right, onScreen + part.h, left, onCopy + part.h, right, onCopy, GL_COLOR_BUFFER_BIT,
+            blit(left, onScreen, right, onScreen + height, left, onCopy + height, right, onCopy, GL_COLOR_BUFFER_BIT,
                  GL_NEAREST);
         } else {
-            blit(left, onCopy, right, onCopy + part.h, left, onScreen + part.h, right, onScreen, GL_COLOR_BUFFER_BIT,
+            blit(left, onCopy, right, onCopy + height, left, onScreen + height, right, onScreen, GL_COLOR_BUFFER_BIT,
                  GL_NEAREST);
         }
     }
@@ -85,11 +88,9 @@ SDL_Texture* OpenGl::NewCopyOfScreen(SDL_Renderer* target) {
     return copy;
 }
 
-void OpenGl::Keep(SDL_Renderer* target, SDL_Texture* copy, const SDL_Rect& part) {
-    Copy(target, copy, true, {&part, 1});
-}
+void OpenGl::Keep(SDL_Renderer* target, SDL_Texture* copy, const Rect& part) { Copy(target, copy, true, {&part, 1}); }
 
-void OpenGl::PutBack(SDL_Renderer* target, SDL_Texture* copy, std::span<const SDL_Rect> parts) {
+void OpenGl::PutBack(SDL_Renderer* target, SDL_Texture* copy, std::span<const Rect> parts) {
     Copy(target, copy, false, parts);
 }
 

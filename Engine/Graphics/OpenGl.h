@@ -2,9 +2,10 @@
 
 #include <span>
 
+#include "Engine/Core/Math.h"
+
 struct Bitmap;
 struct SDL_Renderer;
-struct SDL_Rect;
 struct SDL_Texture;
 
 /// Software OpenGL fills upright rectangles about twice as fast as other shapes, but only from textures in the
@@ -17,9 +18,9 @@ SDL_Texture* NewTexture(SDL_Renderer* target, int columns, int rows);
 /// A texture that can keep what the screen shows, as `Keep` and `PutBack` copy it; none without OpenGL.
 SDL_Texture* NewCopyOfScreen(SDL_Renderer* target);
 /// Copies a part of the screen to the copy. Into the copy's format this costs more than the other way.
-void Keep(SDL_Renderer* target, SDL_Texture* copy, const SDL_Rect& part);
+void Keep(SDL_Renderer* target, SDL_Texture* copy, const Rect& part);
 /// Copies parts of the copy back to the screen, in memory, row by row.
-void PutBack(SDL_Renderer* target, SDL_Texture* copy, std::span<const SDL_Rect> parts);
+void PutBack(SDL_Renderer* target, SDL_Texture* copy, std::span<const Rect> parts);
 void DestroyCopyOfScreen(SDL_Renderer* target, SDL_Texture* copy);
 void Upload(SDL_Renderer* target, SDL_Texture* texture, int x, int y, const Bitmap& bitmap);
 /// Has what was sent so far drawn apart from what follows.

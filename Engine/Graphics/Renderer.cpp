@@ -99,15 +99,13 @@ Rect Renderer::Draw() {
     if (changed.Size().x * changed.Size().y >= LargestChange * screen.x * screen.y) {
         DropKept();
     } else if (kept) {
-        const SDL_Rect all{0, 0, int(screen.x), int(screen.y)};
-        OpenGl::PutBack(target, kept, {&all, 1});
+        OpenGl::PutBack(target, kept, {&whole, 1});
     } else {
         kept = OpenGl::NewCopyOfScreen(target);
         changed = whole;
     }
     drawCalls = list.Submit(target, screen, changed);
-    const SDL_Rect box{int(changed.min.x), int(changed.min.y), int(changed.Size().x), int(changed.Size().y)};
-    if (kept) OpenGl::Keep(target, kept, box);
+    if (kept) OpenGl::Keep(target, kept, changed);
     return changed;
 }
 
