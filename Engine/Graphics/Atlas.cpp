@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 
 #include "Engine/Graphics/OpenGl.h"
 #include "Engine/Graphics/SpriteTable.h"
@@ -18,6 +19,9 @@ constexpr float LetterOversampling = 1.3f;
 constexpr float SmallestLetterStep = 8, LargestLetterStep = 16;
 /// A picture larger than this share of a page is not worth a further page.
 constexpr int PageShare = 40;
+/// The first page begins with this share of its rows, which a screen of few pictures fills, and is given the rest
+/// when it needs them: the driver clears a texture's memory when it is made, and the first frame waits for that.
+constexpr int FirstRowsShare = 6;
 /// Pictures are unpacked and sent a band at a time: a whole backdrop would take megabytes more at once. The bands
 /// use the same room again, since handing it back to the system and faulting it in anew took longer than unpacking.
 constexpr int RowsPerUpload = 64;
@@ -147,11 +151,12 @@ const Region& Atlas::WhitePixel() {
 void Atlas::Clear(int newPageSide) {
     Atlas fresh(target);
     fresh.pageSide = newPageSide;
+    fresh.lengthenings = lengthenings;
     // Making a page takes longer than filling it, so the first one is kept.
     if (!pages.empty() && newPageSide == pageSide) {
-        SDL_Texture* page = pages.front().texture;
-        fresh.textures = {*std::ranges::find(textures, page, [](const auto& texture) { return texture.get(); })};
-        fresh.pages = {{page, PagePlan(pageSide)}};
+        const Page& page = pages.front();
+        fresh.textures = {*std::ranges::find(textures, page.texture, [](const auto& each) { return each.get(); })};
+        fresh.pages = {{page.texture, PagePlan(pageSide), page.rows}};
     }
     const bool destroys = textures.size() > fresh.textures.size();
     *this = std::move(fresh);
@@ -189,18 +194,40 @@ Atlas::Place Atlas::PlaceFor(int columns, int rows, bool isOpaque) {
     const bool isLarge = columns * rows > pageSide * pageSide / PageShare;
     const auto alone = [&]() -> Place { return {NewTexture(columns, rows), Vec2(columns, rows), {}, true}; };
     // A large solid picture is drawn unblended from a texture of its own. A large clear one takes room that a page
-    // has spare, since the page is in memory whole anyway, but no page is made for it.
+    // has spare, but no page is made for it.
     if (std::max(columns, rows) > pageSide / 2 || (isLarge && isOpaque)) return alone();
-    if (pages.empty()) pages.push_back({NewTexture(pageSide, pageSide), PagePlan(pageSide)});
-    for (auto& [texture, plan] : pages) {
-        if (const auto corner = plan.Take(columns, rows)) return {texture, Vec2(float(plan.Side())), *corner, false};
+    if (pages.empty()) {
+        const int firstRows = OpenGl::CanLengthen(target) ? pageSide / FirstRowsShare : pageSide;
+        pages.push_back({NewTexture(pageSide, firstRows), PagePlan(pageSide), firstRows});
+    }
+    for (Page& page : pages) {
+        const auto corner = page.plan.Take(columns, rows);
+        if (!corner) continue;
+        if (corner->y + rows > page.rows) Lengthen(page);
+        return {page.texture, Vec2(page.plan.Side(), page.rows), *corner, false};
     }
     if (isLarge) return alone();
     // A further page is needed in mid-scene, where making a full one would be felt, and most of it would stay empty.
     const int needed = (std::max(columns, rows) + 63) / 64 * 64;
     const int side = std::clamp(needed, pageSide / 4, pageSide / 2);
-    pages.push_back({NewTexture(side, side), PagePlan(side)});
+    pages.push_back({NewTexture(side, side), PagePlan(side), side});
     return PlaceFor(columns, rows, isOpaque);
+}
+
+void Atlas::Lengthen(Page& page) {
+    const int side = page.plan.Side();
+    OpenGl::Lengthen(target, page.texture, side, page.rows, side);
+    // Texture coordinates are shares of the rows, and each picture's edges lie on whole texels.
+    const auto moveDown = [&](Region& region) {
+        if (region.texture != page.texture) return;
+        for (float* v : {&region.uv.min.y, &region.uv.max.y}) *v = std::round(*v * float(page.rows)) / float(side);
+    };
+    for (auto& [key, region] : sprites) moveDown(region);
+    for (auto& [key, letter] : letters) moveDown(letter.region);
+    moveDown(whitePixel);
+    if (making && making->filling.place.texture == page.texture) making->filling.place.textureSize.y = float(side);
+    page.rows = side;
+    ++lengthenings;
 }
 
 SDL_Texture* Atlas::NewTexture(int columns, int rows) {

@@ -51,11 +51,15 @@ public:
     /// All that has been stored since the last `Clear`.
     size_t PixelCount() const { return pixelCount; }
     void Clear(int newPageSide);
+    /// How often a page has been given more rows, which moves the texture coordinates of all that lies on it.
+    int Lengthenings() const { return lengthenings; }
 
 private:
     struct Page {
         SDL_Texture* texture;
         PagePlan plan;
+        /// The texture's, from the top of the plan's.
+        int rows;
     };
 
     struct Place {
@@ -95,6 +99,8 @@ private:
     void Fill(Filling& filling, const Bitmap& band);
     static Region RegionOf(const Filling& filling, bool isOpaque);
     Place PlaceFor(int columns, int rows, bool isOpaque);
+    /// Gives the page all the rows of its plan.
+    void Lengthen(Page& page);
     SDL_Texture* NewTexture(int columns, int rows);
 
     SDL_Renderer* target;
@@ -111,4 +117,5 @@ private:
     Region whitePixel;
     int pageSide = 0;
     size_t pixelCount = 0;
+    int lengthenings = 0;
 };

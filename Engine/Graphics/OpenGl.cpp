@@ -21,12 +21,22 @@ Function* Find(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
-void InScreenOrder(SDL_Texture* texture, int columns, int rows) {
-    SDL_GL_BindTexture(texture, nullptr, nullptr);
+/// Gives the bound texture new memory, unfilled.
+void Specify(int columns, int rows) {
     // A format without a size lets the driver keep the bytes in the order they come in.
     Find<decltype(glTexImage2D)>("glTexImage2D")(GL_TEXTURE_2D, 0, GL_RGBA, columns, rows, 0, GL_BGRA, GL_UNSIGNED_BYTE,
                                                  nullptr);
+}
+
+void InScreenOrder(SDL_Texture* texture, int columns, int rows) {
+    SDL_GL_BindTexture(texture, nullptr, nullptr);
+    Specify(columns, rows);
     SDL_GL_UnbindTexture(texture);
+}
+
+void CopyTexels(GLuint from, GLuint to, int columns, int rows) {
+    reinterpret_cast<PFNGLCOPYIMAGESUBDATAPROC>(SDL_GL_GetProcAddress("glCopyImageSubData"))(
+        from, GL_TEXTURE_2D, 0, 0, 0, 0, to, GL_TEXTURE_2D, 0, 0, 0, 0, columns, rows, 1);
 }
 
 /// Copies parts of the screen, in whole screen pixels, between it and a copy of it. SDL leaves the scissor as it was
@@ -75,6 +85,29 @@ SDL_Texture* OpenGl::NewTexture(SDL_Renderer* target, int columns, int rows) {
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     if (isOwn) InScreenOrder(texture, columns, rows);
     return texture;
+}
+
+bool OpenGl::CanLengthen(SDL_Renderer* target) { return IsUsedBy(target); }
+
+void OpenGl::Lengthen(SDL_Renderer* target, SDL_Texture* texture, int columns, int rows, int newRows) {
+    if (!IsUsedBy(target)) throw std::logic_error("Without OpenGL a texture keeps its size");
+    // The driver cannot add rows to a texture, so what it holds waits in a copy while it is given new memory.
+    const auto bind = Find<decltype(glBindTexture)>("glBindTexture");
+    SDL_GL_BindTexture(texture, nullptr, nullptr);
+    GLint name = 0;
+    Find<decltype(glGetIntegerv)>("glGetIntegerv")(GL_TEXTURE_BINDING_2D, &name);
+    GLuint held = 0;
+    Find<decltype(glGenTextures)>("glGenTextures")(1, &held);
+    bind(GL_TEXTURE_2D, held);
+    // Or it would wait for smaller sizes of itself, and could not be copied without them.
+    Find<decltype(glTexParameteri)>("glTexParameteri")(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    Specify(columns, rows);
+    CopyTexels(GLuint(name), held, columns, rows);
+    bind(GL_TEXTURE_2D, GLuint(name));
+    Specify(columns, newRows);
+    CopyTexels(held, GLuint(name), columns, rows);
+    Find<decltype(glDeleteTextures)>("glDeleteTextures")(1, &held);
+    SDL_GL_UnbindTexture(texture);
 }
 
 SDL_Texture* OpenGl::NewCopyOfScreen(SDL_Renderer* target) {

@@ -15,6 +15,10 @@ namespace OpenGl {
 
 /// Only `Upload` may fill it.
 SDL_Texture* NewTexture(SDL_Renderer* target, int columns, int rows);
+/// Whether `Lengthen` can give a texture more rows. Without OpenGL a texture keeps its size.
+bool CanLengthen(SDL_Renderer* target);
+/// Gives a texture from `NewTexture` more rows, below those that it has, which keep what they hold.
+void Lengthen(SDL_Renderer* target, SDL_Texture* texture, int columns, int rows, int newRows);
 /// A texture that can keep what the screen shows, as `Keep` and `PutBack` copy it; none without OpenGL.
 SDL_Texture* NewCopyOfScreen(SDL_Renderer* target);
 /// Copies a part of the screen to the copy. Into the copy's format this costs more than the other way.

@@ -82,8 +82,14 @@ Rect Renderer::Draw() {
             malloc_trim(0);
         }
         if (!isNewScene) atlas.CatchUp(CatchUpSeconds);
+        const int lengthenings = atlas.Lengthenings();
         stage.Draw(list, screen);
         if (isNewScene) stage.Rehearse(screen);
+        // The quads gathered before a page grew point at where its pictures were. It grows once, so this is final.
+        if (atlas.Lengthenings() != lengthenings) {
+            list.LeaveOut();
+            stage.Draw(list, screen, true);
+        }
         if (startsAfresh) pixelLimit = atlas.PixelCount() + size_t(SpareScreens * screen.x * screen.y);
         // A page kept from the last scene is filled anew, under quads that may not have changed.
         isWholeDue |= startsAfresh;

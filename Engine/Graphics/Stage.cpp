@@ -35,7 +35,7 @@ Painter Stage::CanvasPainter(DrawList* list, Vec2 screen) const {
     return {atlas, list, ToScreen({}, Canvas::Size().y, screen), {{}, screen}};
 }
 
-void Stage::Draw(DrawList& list, Vec2 screen) {
+void Stage::Draw(DrawList& list, Vec2 screen, bool isAgain) {
     world.clear();
     camera = {};
     hiddenUntil = Scene::Curtain();
@@ -51,7 +51,7 @@ void Stage::Draw(DrawList& list, Vec2 screen) {
         Painter view = WorldPainter(&list, screen, {{}, screen});
         for (const Sprite sprite : SpriteTable::TakePreloads()) view.Ready(sprite, 1 / PixelsPerUnit);
         PaintWorld(view);
-        if (++framesSinceForesight == FramesPerForesight) Foresee(screen);
+        if (!isAgain && ++framesSinceForesight == FramesPerForesight) Foresee(screen);
     }
     for (const auto& canvas : Canvas::All()) {
         const Node& root = *canvas->node;

@@ -10,7 +10,8 @@ class Stage {
 public:
     explicit Stage(Atlas& atlas) : atlas(atlas) {}
 
-    void Draw(DrawList& list, Vec2 screen);
+    /// `isAgain` gathers the frame a second time, and looks no further ahead than the first time did.
+    void Draw(DrawList& list, Vec2 screen, bool isAgain = false);
     /// Readies the pictures of all that the scenes hold, hidden or out of view, as far as room allows.
     void Rehearse(Vec2 screen);
 

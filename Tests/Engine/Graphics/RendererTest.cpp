@@ -46,6 +46,25 @@ protected:
         std::ifstream stream(file, std::ios::binary);
         return std::string(std::istreambuf_iterator(stream), {});
     }
+    /// Every fourth pixel of a part of the screen, drawn anew.
+    std::vector<unsigned> Sampled(const Rect& part = {{}, Screen}) {
+        renderer.Draw();
+        std::vector<unsigned> pixels;
+        for (int y = int(part.min.y) + 1; y < int(part.max.y); y += 4) {
+            for (int x = int(part.min.x) + 2; x < int(part.max.x); x += 4) pixels.push_back(renderer.PixelAt(x, y));
+        }
+        return pixels;
+    }
+    /// How many colour levels of the two differ by more than `levels`.
+    static int Unlike(const std::vector<unsigned>& these, const std::vector<unsigned>& those, int levels) {
+        int unlike = 0;
+        for (size_t index = 0; index < these.size(); ++index) {
+            for (const int shift : {0, 8, 16}) {
+                unlike += std::abs(int(these[index] >> shift & 0xff) - int(those[index] >> shift & 0xff)) > levels;
+            }
+        }
+        return unlike;
+    }
     unsigned ColourAt(Vec2 point = {}) {
         renderer.Draw();
         return renderer.PixelAt(int(Screen.x + point.x) / 2, int(Screen.y - point.y) / 2);
@@ -255,20 +274,12 @@ TEST_F(RendererTest, OnlyWhatChangedIsDrawnAndItComesOutAsInAWholeFrame) {
 }
 
 TEST_F(RendererTest, ALargePictureIsDrawnWithoutItsClearMiddleAndLooksAsWhole) {
-    const auto sampled = [&] {
-        renderer.Draw();
-        std::vector<unsigned> pixels;
-        for (int y = 1; y < int(Screen.y); y += 4) {
-            for (int x = 2; x < int(Screen.x); x += 4) pixels.push_back(renderer.PixelAt(x, y));
-        }
-        return pixels;
-    };
     Box(canvas, Blue, Screen * 2.f);
     // A stretched image of the whole screen is drawn around its clear middle; the same sprite stamped is drawn whole.
     const auto rim = Box(canvas, Red, Screen * 2.f);
     rim->sprite = "Ui/Gauges/edges";
     rim->fit = Image::Fit::Stretch;
-    const std::vector<unsigned> cut = sampled();
+    const std::vector<unsigned> cut = Sampled();
     EXPECT_EQ(ColourAt(), Blue);
     EXPECT_NE(ColourAt(Screen * 0.9f), Blue);
 
@@ -276,15 +287,9 @@ TEST_F(RendererTest, ALargePictureIsDrawnWithoutItsClearMiddleAndLooksAsWhole) {
     const auto stamp = canvas->AddChild("stamp")->Add<Picture>("Ui/Gauges/edges");
     stamp->colour = Colour::Hex(Red);
     stamp->node->SetLocalScale(Screen.x * 2 / rim->sprite.Size().x * PixelsPerUnit);
-    const std::vector<unsigned> whole = sampled();
+    const std::vector<unsigned> whole = Sampled();
     // The two ways round the same texels differ by a level or two.
-    int unlike = 0;
-    for (size_t index = 0; index < cut.size(); ++index) {
-        for (const int shift : {0, 8, 16}) {
-            unlike += std::abs(int(cut[index] >> shift & 0xff) - int(whole[index] >> shift & 0xff)) > 2;
-        }
-    }
-    EXPECT_EQ(unlike, 0);
+    EXPECT_EQ(Unlike(cut, whole, 2), 0);
 }
 
 TEST_F(RendererTest, AForeseenPictureIsMadeABandAFrameWhileCatchingUpAndOnlyOnce) {
@@ -308,6 +313,34 @@ TEST_F(RendererTest, AForeseenPictureIsMadeABandAFrameWhileCatchingUpAndOnlyOnce
     const size_t made = atlas.PixelCount();
     EXPECT_NE(atlas.Find(splash, 0.5f).texture, nullptr);
     EXPECT_EQ(atlas.PixelCount(), made);
+}
+
+TEST_F(RendererTest, AFirstPageThatGrowsKeepsItsPicturesWhereTheyShow) {
+    // The screen's first page begins short, and the crane, made after the coin and the letters, needs more rows.
+    Atlas atlas(target.Target());
+    atlas.Clear(3072);
+    atlas.Find(Sprite("Ui/Icons/coin"), 0.5f);
+    EXPECT_EQ(atlas.Lengthenings(), 0);
+    atlas.Find(Sprite("Track/Cranes/crane"), 1);
+    EXPECT_EQ(atlas.Lengthenings(), 1);
+
+    Box(world, Blue, Screen * 2.f);
+    Box(canvas, Red, {300, 300}, {-300, 0})->sprite = "Ui/Icons/coin";
+    canvas->AddChild("label", {200, 0})->Add<Label>("Go! Вперёд! 行け");
+    while (!renderer.Draw().IsEmpty()) {
+    }
+    const Rect coinAndLabel{{250, 190}, {720, 350}};
+    const std::vector<unsigned> first = Sampled(), firstCoinAndLabel = Sampled(coinAndLabel);
+    // In the frame where the page grows, what was gathered before is gathered again from where it lies now. Only the
+    // crane's corner shows, far from the coin and the letters.
+    const auto crane = Box(canvas, Green, {1632, 1594}, {1500, -1200});
+    crane->sprite = "Track/Cranes/crane";
+    crane->fit = Image::Fit::Stretch;
+    renderer.Draw();
+    // Their texture coordinates are shares of other numbers of rows now, which round differently by a level or so.
+    EXPECT_EQ(Unlike(Sampled(coinAndLabel), firstCoinAndLabel, 3), 0);
+    crane->node->opacity = 0;
+    EXPECT_EQ(Unlike(Sampled(), first, 3), 0);
 }
 
 TEST_F(RendererTest, ALargeClearPictureTakesSpareRoomOnAPageButALargeSolidOneATextureOfItsOwn) {
