@@ -10,6 +10,30 @@ using Rib = Ribbon::Rib;
 /// A piece whose two ends differ bends its texture along the diagonal; short pieces keep that out of sight.
 constexpr float LongestPiece = 0.25f;
 
+/// The same heights and lean: the piece between them is an upright rectangle, where nothing bends.
+bool IsLevel(const Rib& left, const Rib& right) {
+    return left.top.y == right.top.y && left.bottom.y == right.bottom.y &&
+           left.top.x - left.bottom.x == right.top.x - right.bottom.x;
+}
+
+/// A rib in the middle of a level stretch, with the sprite running evenly through it, adds only a seam, and leaves
+/// narrower pieces to fill. Without a graphics card a few wide ones fill faster.
+std::vector<Rib> WithoutLevelMiddles(std::vector<Rib> ribs) {
+    constexpr float EvenU = 1e-4f;
+    std::vector<Rib> kept;
+    for (size_t index = 0; index < ribs.size(); ++index) {
+        if (kept.empty() || index + 1 == ribs.size()) {
+            kept.push_back(ribs[index]);
+            continue;
+        }
+        const Rib &left = kept.back(), &middle = ribs[index], &right = ribs[index + 1];
+        const float share = (middle.top.x - left.top.x) / (right.top.x - left.top.x);
+        const bool isEven = std::abs(glm::mix(left.u, right.u, share) - middle.u) < EvenU;
+        if (!(IsLevel(left, middle) && IsLevel(middle, right) && isEven)) kept.push_back(middle);
+    }
+    return kept;
+}
+
 /// Textures do not wrap on an atlas page, so the span is cut wherever the sprite begins again.
 void DrawSpan(Painter& painter, Sprite sprite, const Rib& left, const Rib& right, float scale, Ink ink) {
     const auto piece = [&](float from, float to, float tile) {
@@ -20,8 +44,9 @@ void DrawSpan(Painter& painter, Sprite sprite, const Rib& left, const Rib& right
                      scale, ink);
     };
     const auto [least, most] = std::minmax(left.u, right.u);
+    const float longest = IsLevel(left, right) ? 1 : LongestPiece;
     for (float from = least; from < most;) {
-        const float to = std::min(most, (std::floor(from / LongestPiece) + 1) * LongestPiece);
+        const float to = std::min(most, (std::floor(from / longest) + 1) * longest);
         piece(from, to, std::floor(from));
         from = to;
     }
@@ -29,7 +54,8 @@ void DrawSpan(Painter& painter, Sprite sprite, const Rib& left, const Rib& right
 
 }  // namespace
 
-Ribbon::Ribbon(Sprite sprite, std::vector<Rib> ribs, int order) : sprite(sprite), ribs(std::move(ribs)) {
+Ribbon::Ribbon(Sprite sprite, std::vector<Rib> ribs, int order)
+    : sprite(sprite), ribs(WithoutLevelMiddles(std::move(ribs))) {
     this->order = order;
 }
 

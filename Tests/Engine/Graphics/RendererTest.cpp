@@ -164,6 +164,25 @@ TEST_F(RendererTest, TheSkyShowsAboveASlopeAndThroughAPit) {
     EXPECT_EQ(ColourAt({10, -500}), Blue);
 }
 
+TEST_F(RendererTest, ALevelStretchOfSoilIsOnePieceAndLooksAsInMany) {
+    // A rib every 20 pixels: level over the left half of the screen, rising over the right.
+    std::vector<Ribbon::Rib> ribs;
+    for (float x = -960; x <= 960; x += 40) {
+        const float y = -100 + std::max(x, 0.f) / 4;
+        ribs.push_back({{x, y}, {x, y - 400}, (x + 960) / 600});
+    }
+    const auto soil = world->AddChild("soil")->Add<Ribbon>(Sprite("Maps/Highway/soil"), ribs, 1);
+    EXPECT_EQ(soil->ribs.size(), ribs.size() - 23);
+    // Where the sprite does not run evenly, the ribs around that place stay.
+    std::vector<Ribbon::Rib> uneven = ribs;
+    uneven[5].u += 0.1f;
+    EXPECT_EQ(Ribbon(soil->sprite, uneven, 1).ribs.size(), ribs.size() - 20);
+    const std::vector<unsigned> inOne = Sampled();
+    soil->ribs = ribs;
+    renderer.Redraw();
+    EXPECT_EQ(Unlike(Sampled(), inOne, 2), 0);
+}
+
 TEST_F(RendererTest, TheUprightMiddleOfASlopeIsDrawnFirstAndStillLiesUnderWhatFollowsIt) {
     Box(world, Blue, Screen * 2.f);
     // The slope is cut into a rectangle between two triangles, and the band over its upper triangle comes after it
