@@ -58,7 +58,7 @@ private:
     struct Page {
         SDL_Texture* texture;
         PagePlan plan;
-        /// The texture's, from the top of the plan's.
+        /// How many of the plan's rows, from the top, the texture has.
         int rows;
     };
 
