@@ -18,7 +18,7 @@ bool IsLevel(const Rib& left, const Rib& right) {
 
 /// A rib in the middle of a level stretch, with the sprite running evenly through it, adds only a seam, and leaves
 /// narrower pieces to fill. Without a graphics card a few wide ones fill faster.
-std::vector<Rib> WithoutLevelMiddles(std::vector<Rib> ribs) {
+std::vector<Rib> WithoutLevelMiddles(const std::vector<Rib>& ribs) {
     constexpr float EvenU = 1e-4f;
     std::vector<Rib> kept;
     for (size_t index = 0; index < ribs.size(); ++index) {
@@ -54,8 +54,7 @@ void DrawSpan(Painter& painter, Sprite sprite, const Rib& left, const Rib& right
 
 }  // namespace
 
-Ribbon::Ribbon(Sprite sprite, std::vector<Rib> ribs, int order)
-    : sprite(sprite), ribs(WithoutLevelMiddles(std::move(ribs))) {
+Ribbon::Ribbon(Sprite sprite, std::vector<Rib> ribs, int order) : sprite(sprite), ribs(WithoutLevelMiddles(ribs)) {
     this->order = order;
 }
 
