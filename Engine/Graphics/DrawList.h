@@ -27,6 +27,8 @@ public:
     /// Draws the list over the background, within `within` alone, and returns the number of draw calls. It is kept
     /// to compare with the next one.
     int Submit(SDL_Renderer* target, Vec2 screen, const Rect& within);
+    /// How many quads the last `Submit` sent, after those hidden were left out and large ones were cut.
+    int SentQuads() const { return int(visible.size()); }
     /// Leaves the list undrawn, as it is the same as the last one sent.
     void LeaveOut() { entries.clear(); }
     /// Lets go of the copy of the backdrop, as when the scene's textures go.

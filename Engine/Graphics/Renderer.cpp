@@ -98,7 +98,7 @@ Rect Renderer::Draw() {
     Rect changed = std::exchange(isWholeDue, false) ? whole : InTiles(list.Changed(screen), screen);
     if (changed.IsEmpty()) {
         list.LeaveOut();
-        drawCalls = 0;
+        drawCalls = quads = 0;
         return changed;
     }
     // The rest of the screen is put back as it was, from a copy of it.
@@ -111,6 +111,7 @@ Rect Renderer::Draw() {
         changed = whole;
     }
     drawCalls = list.Submit(target, screen, changed);
+    quads = list.SentQuads();
     if (kept) OpenGl::Keep(target, kept, changed);
     return changed;
 }

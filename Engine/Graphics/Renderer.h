@@ -20,6 +20,9 @@ public:
     void Redraw() { isWholeDue = true; }
     /// Of the last frame.
     int DrawCalls() const { return drawCalls; }
+    /// The quads that the last frame sent to be filled. Without a graphics card each costs the driver some
+    /// microseconds beyond its pixels.
+    int Quads() const { return quads; }
     /// Waits until the last frame has really been drawn.
     void Finish();
     void SaveShot(const std::string& pngFile);
@@ -33,6 +36,6 @@ private:
 
     SDL_Renderer* target;
     std::unique_ptr<Parts> parts;
-    int drawCalls = 0;
+    int drawCalls = 0, quads = 0;
     bool isWholeDue = true;
 };

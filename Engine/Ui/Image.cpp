@@ -30,10 +30,16 @@ void DrawSliced(Painter& painter, const Image& image, const Rect& box, Vec2 lowB
     // Borders that meet still leave a sliver to stretch.
     const Vec2 sources[]{{}, lowBorder, glm::max(size - highBorder, lowBorder + 0.01f), size};
     const Vec2 places[]{box.min, box.min + lowBorder * scale, box.max - highBorder * scale, box.max};
+    // Where the middle is not stretched, the three cells across are the picture as it is, and one piece fills
+    // faster than three: without a graphics card each piece costs more than its pixels.
+    constexpr float Unstretched = 1.f / 64;
+    const Vec2 stretch = places[2] - places[1] - (sources[2] - sources[1]) * scale;
+    const glm::bvec2 isWhole = glm::lessThan(glm::abs(stretch), Vec2(Unstretched));
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
+            if ((isWhole.x && x > 0) || (isWhole.y && y > 0)) continue;
             const auto cell = [&](const Vec2* lines) {
-                return Rect{{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}};
+                return Rect{{lines[x].x, lines[y].y}, {lines[isWhole.x ? 3 : x + 1].x, lines[isWhole.y ? 3 : y + 1].y}};
             };
             DrawPatch(painter, image, cell(sources), cell(places), Filled(image, box), scale);
         }

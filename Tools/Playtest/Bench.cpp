@@ -41,7 +41,7 @@ public:
     std::array<std::vector<double>, 4> quarters;
     /// That first frame. The scene before it has been drawn, as it has for a player, so OpenGL is running already.
     double load = 0;
-    int drawCalls = 0;
+    int drawCalls = 0, quads = 0;
     /// Leaves most frames undrawn.
     bool hurries = true;
 
@@ -65,7 +65,9 @@ private:
         const bool isNewScene = !scenes;
         scenes = Scene::Root();
         if (draws && (isNewScene || !hurries || frames.size() % size_t(2 * driver.options.fps) == 0)) {
-            drawCalls = std::max(drawCalls, driver.Draw().DrawCalls());
+            const Renderer& renderer = driver.Draw();
+            drawCalls = std::max(drawCalls, renderer.DrawCalls());
+            quads = std::max(quads, renderer.Quads());
         }
         const auto now = Watch::now();
         frames.push_back(std::chrono::duration<double, std::milli>(now - std::exchange(frameStart, now)).count());
@@ -117,7 +119,7 @@ bool RunBench(Driver& driver, const RacePlan& plan, bool draws, int races, std::
     }
 
     watch.hurries = false;
-    watch.drawCalls = 0;
+    watch.drawCalls = watch.quads = 0;
     watch.quarters = {};
     const std::clock_t start = std::clock();
     watch.Drive(plan);
@@ -137,6 +139,7 @@ bool RunBench(Driver& driver, const RacePlan& plan, bool draws, int races, std::
         {"lastQuarterToFirst", Rounded(growth)},
         {"lastTrackQuarterToFirst", Rounded(Mean(watch.quarters[3]) / Mean(watch.quarters[0]))},
         {"drawCalls", watch.drawCalls},
+        {"quads", watch.quads},
         {"resultMaxMs", Rounded(std::ranges::max(watch.frames))},
         {"loadMs", Rounded(watch.load)}};
 

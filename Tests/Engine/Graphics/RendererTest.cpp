@@ -150,6 +150,35 @@ TEST_F(RendererTest, AFilledPanelIsCutAndNotSqueezed) {
     EXPECT_EQ(ColourAt({8, 8}), Background);
 }
 
+TEST_F(RendererTest, ASlicedImageIsOnePieceAcrossWhereItsMiddleIsNotStretched) {
+    const Sprite sprite("Ui/Kit/panel");
+    const Vec2 size = sprite.Size();
+    // Within one of the strips that large rectangles are cut into.
+    constexpr Vec2 Place{192, 0};
+    const auto panelOf = [&](Vec2 box) {
+        const auto panel = Box(canvas, 0xffffff, box, Place);
+        panel->sprite = sprite;
+        return panel;
+    };
+    const auto quadsAt = [&](Vec2 box) {
+        const auto panel = panelOf(box);
+        renderer.Draw();
+        panel->node->opacity = 0;
+        return renderer.Quads();
+    };
+    EXPECT_EQ(quadsAt(size), 1);
+    EXPECT_EQ(quadsAt({size.x, size.y * 1.5f}), 3);
+    EXPECT_EQ(quadsAt({size.x * 1.5f, size.y}), 3);
+    EXPECT_EQ(quadsAt(size * 1.5f), 9);
+
+    // In one piece it is the sprite as it is.
+    const auto panel = panelOf(size);
+    const std::vector<unsigned> sliced = Sampled();
+    panel->node->opacity = 0;
+    canvas->AddChild("stamp", Place)->Add<Picture>(sprite)->node->SetLocalScale(PixelsPerUnit);
+    EXPECT_EQ(Unlike(Sampled(), sliced, 2), 0);
+}
+
 TEST_F(RendererTest, TheSkyShowsAboveASlopeAndThroughAPit) {
     Box(world, Blue, Screen * 2.f);
     using Ribs = std::vector<Ribbon::Rib>;
