@@ -72,11 +72,19 @@ void Cover::AppendVisible(const Quad& quad, std::vector<Quad>& visible) const {
         return visible.push_back(quad);
     }
     const auto at = [&](float x, float y) { return At(quad, x, y); };
+    const float top = shown.min.y;
+    // Strips whose feet are hidden alike are one piece: without a graphics card each piece costs beyond its pixels.
+    float from = shown.min.x, foot = 0;
     for (float left = shown.min.x, right = left; left < shown.max.x; left = right) {
         right = std::min((std::floor(left / StripWidth) + 1) * StripWidth, shown.max.x);
-        const float top = shown.min.y, bottom = LowestVisible(left, right, shown.max.y);
-        if (top < bottom) visible.push_back({at(left, bottom), at(right, bottom), at(right, top), at(left, top)});
+        const float bottom = LowestVisible(left, right, shown.max.y);
+        if (left > from && bottom != foot) {
+            if (top < foot) visible.push_back({at(from, foot), at(left, foot), at(left, top), at(from, top)});
+            from = left;
+        }
+        foot = bottom;
     }
+    if (top < foot) visible.push_back({at(from, foot), at(shown.max.x, foot), at(shown.max.x, top), at(from, top)});
 }
 
 void Cover::AppendSlant(const Quad& quad, std::vector<Quad>& visible) const {

@@ -11,8 +11,8 @@ public:
     void Reset(Vec2 screenSize);
     /// Only quads with upright sides count, as those of the ground and of backdrops have.
     void Add(const Quad& solid);
-    /// Appends `quad`; a large upright one in strips, each without the foot that is hidden, and a large slanted one
-    /// with upright sides as an upright rectangle between two triangles.
+    /// Appends `quad`; a large upright one without the foot that is hidden, in strips only where that foot changes,
+    /// and a large slanted one with upright sides as an upright rectangle between two triangles.
     void AppendVisible(const Quad& quad, std::vector<Quad>& visible) const;
 
 private:

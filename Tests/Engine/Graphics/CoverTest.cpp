@@ -59,6 +59,31 @@ TEST(CoverTest, ASlopeIsCutIntoAnUprightRectangleBetweenTrianglesThatShowTheSame
     }
 }
 
+TEST(CoverTest, AWideQuadIsCutOnlyWhereTheFootThatIsHiddenChanges) {
+    const Quad wide{Vertex{{0, 500}, White, {0, 1}}, Vertex{{1000, 500}, White, {1, 1}},
+                    Vertex{{1000, 100}, White, {1, 0}}, Vertex{{0, 100}, White, {0, 0}}};
+    Cover cover;
+    cover.Reset(Screen);
+    std::vector<Quad> pieces;
+    cover.AppendVisible(wide, pieces);
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(pieces[0], wide);
+
+    // Solid ground over the right of it, from the edge of a strip, hides its foot there.
+    cover.Add({Vertex{{512, 720}, White, {}}, Vertex{{1280, 720}, White, {}}, Vertex{{1280, 300}, White, {}},
+               Vertex{{512, 300}, White, {}}});
+    pieces.clear();
+    cover.AppendVisible(wide, pieces);
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(pieces[0][1].position, Vec2(512, 500));
+    EXPECT_EQ(pieces[1][0].position, Vec2(512, 301));
+    EXPECT_EQ(pieces[1][1].position, Vec2(1000, 301));
+    for (const Quad& piece : pieces) {
+        for (const Vertex& corner : piece)
+            EXPECT_NEAR(glm::distance(corner.uv, PictureAt(wide, corner.position)), 0, 1e-6f);
+    }
+}
+
 TEST(CoverTest, AQuadThatCannotBeCutAlikeIsLeftWhole) {
     Quad twoColours = Slope(40), narrow = Slope(40), steep = Slope(400);
     twoColours[2].colour = {0, 0, 0, 255};
