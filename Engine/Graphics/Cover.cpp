@@ -66,11 +66,11 @@ float Cover::LowestVisible(float left, float right, float bottom) const {
 }
 
 void Cover::AppendVisible(const Quad& quad, std::vector<Quad>& visible) const {
+    // The driver would only find that nothing of it shows, as a piece of a slope below the screen does.
+    if (BoxOf(quad).Within({{}, screen}).IsEmpty()) return;
     if (IsPlainSlant(quad)) return AppendSlant(quad, visible);
     const Rect whole{quad[3].position, quad[1].position}, shown = whole.Within({{}, screen});
-    if (!IsPlainRectangle(quad) || shown.IsEmpty() || shown.Size().x * shown.Size().y < LeastAreaToTrim) {
-        return visible.push_back(quad);
-    }
+    if (!IsPlainRectangle(quad) || shown.Size().x * shown.Size().y < LeastAreaToTrim) return visible.push_back(quad);
     const auto at = [&](float x, float y) { return At(quad, x, y); };
     const float top = shown.min.y;
     // Strips whose feet are hidden alike are one piece: without a graphics card each piece costs beyond its pixels.
@@ -98,7 +98,7 @@ void Cover::AppendSlant(const Quad& quad, std::vector<Quad>& visible) const {
     }
     // The rectangle between the slanted ends is drawn as fast as an upright picture; each end is a triangle.
     const auto at = [&](float x, float y) { return At(quad, x, y); };
-    visible.push_back({at(left, top), at(right, top), upperRight, upperLeft});
+    AppendVisible({at(left, top), at(right, top), upperRight, upperLeft}, visible);
     AppendVisible({at(left, bottom), at(right, bottom), at(right, top), at(left, top)}, visible);
-    visible.push_back({lowerLeft, lowerRight, at(right, bottom), at(left, bottom)});
+    AppendVisible({lowerLeft, lowerRight, at(right, bottom), at(left, bottom)}, visible);
 }

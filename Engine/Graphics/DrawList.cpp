@@ -19,13 +19,6 @@ static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
 /// In whole pixels, with one to spare for the rasteriser's rounding.
 Rect PixelsAround(const Rect& box) { return {glm::floor(box.min) - 1.f, glm::ceil(box.max) + 1.f}; }
 
-Rect BoxOf(const Quad& quad) {
-    const auto& [lowerLeft, lowerRight, upperRight, upperLeft] = quad;
-    return {
-        glm::min(glm::min(lowerLeft.position, lowerRight.position), glm::min(upperRight.position, upperLeft.position)),
-        glm::max(glm::max(lowerLeft.position, lowerRight.position), glm::max(upperRight.position, upperLeft.position))};
-}
-
 Rect Union(const Rect& one, const Rect& other) {
     if (one.IsEmpty()) return other;
     return other.IsEmpty() ? one : Rect{glm::min(one.min, other.min), glm::max(one.max, other.max)};

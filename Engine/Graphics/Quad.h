@@ -26,3 +26,11 @@ inline bool IsUprightRectangle(const Quad& quad) {
     return HasUprightSides(quad) && quad[0].position.y == quad[1].position.y &&
            quad[2].position.y == quad[3].position.y;
 }
+
+/// The upright box around the quad.
+inline Rect BoxOf(const Quad& quad) {
+    const auto& [lowerLeft, lowerRight, upperRight, upperLeft] = quad;
+    return {
+        glm::min(glm::min(lowerLeft.position, lowerRight.position), glm::min(upperRight.position, upperLeft.position)),
+        glm::max(glm::max(lowerLeft.position, lowerRight.position), glm::max(upperRight.position, upperLeft.position))};
+}

@@ -84,6 +84,18 @@ TEST(CoverTest, AWideQuadIsCutOnlyWhereTheFootThatIsHiddenChanges) {
     }
 }
 
+TEST(CoverTest, NoPieceThatLiesWhollyOffTheScreenIsKept) {
+    Quad low = Slope(40), gone = Slope(40);
+    for (Vertex& corner : low) corner.position.y += 300;
+    for (Vertex& corner : gone) corner.position.x -= 600;
+    // The slope's lower end lies below the screen, and its upright middle runs on to the screen's foot.
+    const std::vector<Quad> pieces = Visible(low);
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_FALSE(IsUprightRectangle(pieces[0]));
+    EXPECT_EQ(pieces[1][0].position.y, Screen.y);
+    EXPECT_TRUE(Visible(gone).empty());
+}
+
 TEST(CoverTest, AQuadThatCannotBeCutAlikeIsLeftWhole) {
     Quad twoColours = Slope(40), narrow = Slope(40), steep = Slope(400);
     twoColours[2].colour = {0, 0, 0, 255};
