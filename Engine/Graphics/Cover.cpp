@@ -67,9 +67,9 @@ float Cover::LowestVisible(float left, float right, float bottom) const {
 
 void Cover::AppendVisible(const Quad& quad, std::vector<Quad>& visible) const {
     // The driver would only find that nothing of it shows, as a piece of a slope below the screen does.
-    if (BoxOf(quad).Within({{}, screen}).IsEmpty()) return;
+    const Rect shown = BoxOf(quad).Within({{}, screen});
+    if (shown.IsEmpty()) return;
     if (IsPlainSlant(quad)) return AppendSlant(quad, visible);
-    const Rect whole{quad[3].position, quad[1].position}, shown = whole.Within({{}, screen});
     if (!IsPlainRectangle(quad) || shown.Size().x * shown.Size().y < LeastAreaToTrim) return visible.push_back(quad);
     const auto at = [&](float x, float y) { return At(quad, x, y); };
     const float top = shown.min.y;

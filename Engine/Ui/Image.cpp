@@ -35,11 +35,12 @@ void DrawSliced(Painter& painter, const Image& image, const Rect& box, Vec2 lowB
     constexpr float Unstretched = 1.f / 64;
     const Vec2 stretch = places[2] - places[1] - (sources[2] - sources[1]) * scale;
     const glm::bvec2 isWhole = glm::lessThan(glm::abs(stretch), Vec2(Unstretched));
-    for (int y = 0; y < 3; ++y) {
-        for (int x = 0; x < 3; ++x) {
-            if ((isWhole.x && x > 0) || (isWhole.y && y > 0)) continue;
+    // Cells to a piece, each way.
+    const glm::ivec2 step(isWhole.x ? 3 : 1, isWhole.y ? 3 : 1);
+    for (int y = 0; y < 3; y += step.y) {
+        for (int x = 0; x < 3; x += step.x) {
             const auto cell = [&](const Vec2* lines) {
-                return Rect{{lines[x].x, lines[y].y}, {lines[isWhole.x ? 3 : x + 1].x, lines[isWhole.y ? 3 : y + 1].y}};
+                return Rect{{lines[x].x, lines[y].y}, {lines[x + step.x].x, lines[y + step.y].y}};
             };
             DrawPatch(painter, image, cell(sources), cell(places), Filled(image, box), scale);
         }
