@@ -89,9 +89,13 @@ void Panorama::Draw(Painter& painter) const {
     // In stretches that follow the skyline, so that the clear sky above it is not filled in vain. The solid foot of
     // each stretch goes first, unblended where the sprite has a texture of its own, and hides what lies behind it.
     // Software OpenGL fills a few wide stretches faster than many narrow ones, clear pixels and all.
-    const float stepWidth = entry.width / SkylineSteps;
-    const auto edge = [&](int step) { return corner.x + float(step) * stepWidth / PixelsPerUnit; };
-    const int first = int(std::floor((view.min.x - corner.x) * PixelsPerUnit / stepWidth));
+    const auto start = [&](int step) {
+        const int tile = int(std::floor(float(step) / SkylineSteps)), inTile = step - tile * SkylineSteps;
+        return float(tile) * entry.width + (inTile == 0 ? 0 : entry.stepEnd[inTile - 1]);
+    };
+    const auto edge = [&](int step) { return corner.x + start(step) / PixelsPerUnit; };
+    int first = int(std::floor((view.min.x - corner.x) * PixelsPerUnit / entry.width)) * SkylineSteps;
+    while (edge(first + 1) <= view.min.x) ++first;
     for (const bool isSolid : {true, false}) {
         for (int step = first; edge(step) < view.max.x; ++step) {
             const int inTile = (step % SkylineSteps + SkylineSteps) % SkylineSteps;
@@ -99,8 +103,9 @@ void Panorama::Draw(Painter& painter) const {
             const float solid = entry.isTile ? std::min(entry.solidBelow[inTile], height) : 0;
             const auto [from, to] = isSolid ? std::pair(0.f, solid) : std::pair(solid, height);
             if (from >= to) continue;
+            const float left = start(step) - start(step - inTile), right = start(step + 1) - start(step - inTile);
             painter.Patch(
-                sprite, {{float(inTile) * stepWidth, from}, {float(inTile + 1) * stepWidth, to}},
+                sprite, {{left, from}, {right, to}},
                 {{edge(step), corner.y + from / PixelsPerUnit}, {edge(step + 1), corner.y + to / PixelsPerUnit}},
                 1 / PixelsPerUnit, {colour}, isSolid);
         }

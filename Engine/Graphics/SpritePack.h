@@ -21,7 +21,10 @@ struct PackEntry {
     /// Where its frame lies, counted from the end of the entries.
     uint32_t offset, byteCount;
     uint16_t isTile, isOpaque;
-    /// For a tile: how high its ink reaches in each of so many equal stretches, from the left.
+    /// For a tile: where each of so many stretches ends, from its left, the last at its width. They end where the
+    /// skyline and the solid foot change, so that the least is blended. Elsewhere they are equal.
+    float stepEnd[SkylineSteps];
+    /// For a tile: how high its ink reaches in each stretch.
     float skyline[SkylineSteps];
     /// For a tile: how high from its foot each stretch is solid, with room to spare for drawing it halved and smoothed.
     float solidBelow[SkylineSteps];

@@ -1,6 +1,8 @@
 #include "Engine/Graphics/Renderer.h"
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include "Engine/Core/Assets.h"
 #include "Engine/Graphics/Atlas.h"
@@ -340,6 +342,24 @@ TEST_F(RendererTest, ALargePictureIsDrawnWithoutItsClearMiddleAndLooksAsWhole) {
     EXPECT_EQ(Unlike(cut, whole, 2), 0);
 }
 
+TEST_F(RendererTest, ALayerDrawnInStretchesLooksAsItsTilesStampedWhole) {
+    // The stretches end where the skyline and the solid foot change, and each solid foot is drawn unblended.
+    const Sprite tile("Maps/Highway/near");
+    const Ref<Node> holder = world->AddChild("holder", {-900, -420});
+    holder->SetLocalScale(35);
+    const auto layer = holder->Add<Panorama>(tile, 1);
+    const std::vector<unsigned> stretches = Sampled();
+    const auto isBackground = [](unsigned pixel) { return pixel == Background; };
+    EXPECT_GT(std::ranges::count_if(stretches, std::not_fn(isBackground)), std::ssize(stretches) / 10);
+
+    layer->SetEnabled(false);
+    for (int copy = -1; copy <= 2; ++copy) {
+        holder->AddChild("copy", {float(copy) * tile.Size().x / PixelsPerUnit, 0})->Add<Picture>(tile, 1);
+    }
+    // Each piece's corners are placed to a 32nd of a pixel, which moves sharp edges in its picture by a few levels.
+    EXPECT_EQ(Unlike(stretches, Sampled(), 8), 0);
+}
+
 TEST_F(RendererTest, AForeseenPictureIsMadeABandAFrameWhileCatchingUpAndOnlyOnce) {
     Atlas atlas(target.Target());
     atlas.Clear(1024);
@@ -418,7 +438,7 @@ TEST(SpriteTest, KeepsItsUntrimmedSizeAndRefusesUnknownNames) {
     }
 }
 
-TEST(SpriteTest, TheSolidFootOfEachStretchOfALayerIsSolid) {
+TEST(SpriteTest, EachStretchOfALayerHoldsAllItsInkAndIsSolidBelowItsFoot) {
     float solidRows = 0;
     for (const char* map : {"Canyon", "Factory", "Highway", "Snow", "Swamp", "Volcano"}) {
         for (const char* layer : {"far", "mid", "low", "near"}) {
@@ -426,14 +446,23 @@ TEST(SpriteTest, TheSolidFootOfEachStretchOfALayerIsSolid) {
             const PackEntry& entry = SpriteTable::Entry(sprite);
             const Bitmap pixels = SpriteTable::Decode(sprite);
             ASSERT_TRUE(entry.isTile);
-            for (int step = 0; step < SkylineSteps; ++step) {
-                const int rows = int(entry.solidBelow[step] * float(pixels.rows) / entry.height);
-                solidRows += float(rows);
-                for (int y = pixels.rows - rows; y < pixels.rows; ++y) {
-                    for (int x = step * pixels.columns / SkylineSteps; x < (step + 1) * pixels.columns / SkylineSteps;
-                         ++x) {
-                        ASSERT_EQ(pixels.pixels[size_t(y * pixels.columns + x)] >> 24, 255u)
-                            << map << "/" << layer << " " << x << ", " << y;
+            ASSERT_FLOAT_EQ(entry.stepEnd[SkylineSteps - 1], entry.width) << map << "/" << layer;
+            const auto column = [&](float x) { return int(std::lround(x * float(pixels.columns) / entry.width)); };
+            const auto rowsOf = [&](float height) { return int(height * float(pixels.rows) / entry.height); };
+            for (int step = 0, left = 0; step < SkylineSteps; left = column(entry.stepEnd[step]), ++step) {
+                const int right = column(entry.stepEnd[step]), ink = rowsOf(entry.skyline[step]);
+                const int solid = rowsOf(std::min(entry.solidBelow[step], entry.skyline[step]));
+                ASSERT_LT(left, right) << map << "/" << layer << " " << step;
+                solidRows += float(solid);
+                for (int y = 0; y < pixels.rows; ++y) {
+                    for (int x = left; x < right; ++x) {
+                        const uint32_t pixel = pixels.pixels[size_t(y * pixels.columns + x)];
+                        if (y < pixels.rows - ink - 1) {
+                            ASSERT_EQ(pixel, 0u) << map << "/" << layer << " " << x << ", " << y;
+                        }
+                        if (y >= pixels.rows - solid) {
+                            ASSERT_EQ(pixel >> 24, 255u) << map << "/" << layer << " " << x << ", " << y;
+                        }
                     }
                 }
             }

@@ -3,9 +3,13 @@
 #include <zstd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <memory>
+#include <ranges>
+#include <span>
 #include <stdexcept>
 
 namespace {
@@ -38,29 +42,65 @@ Area Trimmed(const std::vector<uint32_t>& pixels, int columns, int rows) {
             std::min(ink.bottom + Margin, rows)};
 }
 
-/// The clear rows above one stretch of a tile and the margins beside it.
-int ClearRowsAbove(const std::vector<uint32_t>& pixels, int columns, int rows, int step) {
-    const int left = step * columns / SkylineSteps - Margin, right = (step + 1) * columns / SkylineSteps + Margin;
-    for (int y = 0; y < rows; ++y) {
-        for (int x = left; x <= right; ++x) {
-            if (pixels[y * columns + (x + Margin * columns) % columns] != 0) return std::max(y - Margin, 0);
-        }
+/// How high the ink reaches in each column of a tile, with a margin around it, and how high from the foot each column
+/// is solid, less a margin, in rows. The margins reach across the tile's edges into the next one.
+struct Profile {
+    std::vector<int> ink, solid;
+};
+
+Profile ProfileOf(const std::vector<uint32_t>& pixels, int columns, int rows) {
+    std::vector<int> ink(size_t(columns), 0), solid(size_t(columns), 0);
+    for (int x = 0; x < columns; ++x) {
+        int y = 0;
+        while (y < rows && pixels[size_t(y) * size_t(columns) + size_t(x)] == 0) ++y;
+        ink[size_t(x)] = rows - y;
+        int height = 0;
+        while (height < rows && pixels[size_t(rows - 1 - height) * size_t(columns) + size_t(x)] >> 24 == 255) ++height;
+        solid[size_t(x)] = height;
     }
-    return rows;
+    const auto near = [&](const std::vector<int>& heights, int x, int margin) {
+        return std::views::iota(x - margin, x + margin + 1) |
+               std::views::transform([&](int at) { return heights[size_t((at % columns + columns) % columns)]; });
+    };
+    Profile profile{std::vector<int>(size_t(columns)), std::vector<int>(size_t(columns))};
+    for (int x = 0; x < columns; ++x) {
+        const int highest = std::ranges::max(near(ink, x, Margin)),
+                  lowest = std::ranges::min(near(solid, x, SolidMargin));
+        profile.ink[size_t(x)] = highest == 0 ? 0 : std::min(highest + Margin, rows);
+        profile.solid[size_t(x)] = lowest == rows ? rows : std::max(lowest - SolidMargin, 0);
+    }
+    return profile;
 }
 
-/// The solid rows at the foot of one stretch of a tile and the margins beside it, less a margin above.
-int SolidRowsBelow(const std::vector<uint32_t>& pixels, int columns, int rows, int step) {
-    const int left = step * columns / SkylineSteps - SolidMargin,
-              right = (step + 1) * columns / SkylineSteps + SolidMargin;
-    for (int y = rows - 1; y >= 0; --y) {
-        for (int x = left; x <= right; ++x) {
-            if (pixels[y * columns + (x + SolidMargin * columns) % columns] >> 24 != 255) {
-                return std::max(rows - 1 - y - SolidMargin, 0);
+/// Where the stretches of a tile end, so that they blend the fewest pixels: each is blended from its solid foot up to
+/// its skyline. Cut evenly, a stretch is as high as its tallest column and as solid as its least solid one.
+std::vector<int> StretchEnds(const Profile& profile) {
+    const int columns = int(profile.ink.size());
+    constexpr double Never = 1e30;
+    // The least blended area of the first `x` columns in `count` stretches, and where the last of those begins.
+    std::vector<std::array<double, SkylineSteps + 1>> least(size_t(columns) + 1);
+    std::vector<std::array<int, SkylineSteps + 1>> begin(size_t(columns) + 1);
+    for (auto& each : least) each.fill(Never);
+    least[0][0] = 0;
+    for (int end = 1; end <= columns; ++end) {
+        int top = 0, solid = std::numeric_limits<int>::max();
+        for (int start = end - 1; start >= 0; --start) {
+            top = std::max(top, profile.ink[size_t(start)]);
+            solid = std::min(solid, profile.solid[size_t(start)]);
+            const double blended = double(end - start) * double(top - std::min(solid, top));
+            for (int count = 1; count <= SkylineSteps; ++count) {
+                const double area = least[size_t(start)][size_t(count - 1)] + blended;
+                if (area >= least[size_t(end)][size_t(count)]) continue;
+                least[size_t(end)][size_t(count)] = area;
+                begin[size_t(end)][size_t(count)] = start;
             }
         }
     }
-    return rows;
+    std::vector<int> ends(SkylineSteps);
+    for (int count = SkylineSteps, end = columns; count > 0; end = begin[size_t(end)][size_t(count)], --count) {
+        ends[size_t(count - 1)] = end;
+    }
+    return ends;
 }
 
 std::string Compressed(const std::vector<uint32_t>& pixels) {
@@ -134,9 +174,20 @@ void PackWriter::Add(const std::string& name, PackEntry entry, float scale, cons
     entry.offset = uint32_t(frames.size());
     entry.byteCount = uint32_t(frame.size());
     entry.isOpaque = std::ranges::all_of(kept, [](uint32_t pixel) { return pixel >> 24 == 255; });
-    for (int step = 0; entry.isTile && step < SkylineSteps; ++step) {
-        entry.skyline[step] = float(rows - ClearRowsAbove(pixels, columns, rows, step)) / scaleY;
-        entry.solidBelow[step] = float(SolidRowsBelow(pixels, columns, rows, step)) / scaleY;
+    if (entry.isTile) {
+        const Profile profile = ProfileOf(pixels, columns, rows);
+        const std::vector<int> ends = StretchEnds(profile);
+        for (int step = 0, start = 0; step < SkylineSteps; start = ends[size_t(step)], ++step) {
+            const auto stretch = [&](const std::vector<int>& heights) {
+                return std::span(heights).subspan(size_t(start), size_t(ends[size_t(step)] - start));
+            };
+            entry.stepEnd[step] = float(ends[size_t(step)]) / scaleX;
+            entry.skyline[step] = float(std::ranges::max(stretch(profile.ink))) / scaleY;
+            entry.solidBelow[step] = float(std::ranges::min(stretch(profile.solid))) / scaleY;
+        }
+    } else {
+        for (int step = 0; step < SkylineSteps; ++step)
+            entry.stepEnd[step] = entry.width * float(step + 1) / SkylineSteps;
     }
     for (int band = 0; band < ClearBands; ++band) {
         const auto [from, to] =
