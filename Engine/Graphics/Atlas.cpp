@@ -120,7 +120,7 @@ Atlas::Making Atlas::Begin(int key) {
 
 bool Atlas::Continue(Making& sprite) {
     if (!sprite.reader.Next(sprite.band)) {
-        sprites[sprite.key] = RegionOf(sprite.filling, sprite.isOpaque);
+        sprites[sprite.key] = RegionOf(sprite.filling, sprite.isOpaque, sprite.halvings);
         return false;
     }
     const Bitmap* band = &sprite.band;
@@ -183,11 +183,11 @@ void Atlas::Fill(Filling& filling, const Bitmap& band) {
     filling.filledRows += band.rows;
 }
 
-Region Atlas::RegionOf(const Filling& filling, bool isOpaque) {
+Region Atlas::RegionOf(const Filling& filling, bool isOpaque, int halvings) {
     const auto& [texture, size, corner, isAlone] = filling.place;
     const Vec2 lowerLeft(corner.x + 1, corner.y + filling.rows + 1);
     const Vec2 upperRight(corner.x + filling.columns + 1, corner.y + 1);
-    return {texture, {lowerLeft / size, upperRight / size}, isOpaque, isAlone};
+    return {texture, {lowerLeft / size, upperRight / size}, isOpaque, isAlone, halvings};
 }
 
 Atlas::Place Atlas::PlaceFor(int columns, int rows, bool isOpaque) {

@@ -22,6 +22,8 @@ struct Region {
     bool isOpaque = false;
     /// It has the texture to itself, so drawing it unblended costs no further draw call.
     bool isAlone = false;
+    /// How many times the sprite was halved from its baked size.
+    int halvings = 0;
 };
 
 /// The textures of the current scene. Sprites and letters go onto shared pages when they are first asked for, at a
@@ -97,7 +99,7 @@ private:
     Filling Reserve(int columns, int rows, bool isTile, bool isOpaque);
     /// The next rows of the picture.
     void Fill(Filling& filling, const Bitmap& band);
-    static Region RegionOf(const Filling& filling, bool isOpaque);
+    static Region RegionOf(const Filling& filling, bool isOpaque, int halvings = 0);
     Place PlaceFor(int columns, int rows, bool isOpaque);
     /// Gives the page all the rows of its plan.
     void Lengthen(Page& page);

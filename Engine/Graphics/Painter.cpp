@@ -125,8 +125,10 @@ void Painter::Patch(Sprite sprite, const Rect& source, const Rect& box, float sc
     for (int band = 0; band < ClearBands; ++band) {
         const float bottom = std::max(trimmed.min.y + float(band) * bandHeight, inked.min.y),
                     top = std::min(trimmed.min.y + float(band + 1) * bandHeight, inked.max.y);
-        const float clearFrom = std::max(entry.clearFrom[band], inked.min.x),
-                    clearTo = std::min(entry.clearTo[band], inked.max.x);
+        // Halved, a texel reaches further into the clear middle.
+        const bool isWhole = region.halvings == 0;
+        const float clearFrom = std::max((isWhole ? entry.wholeClearFrom : entry.clearFrom)[band], inked.min.x),
+                    clearTo = std::min((isWhole ? entry.wholeClearTo : entry.clearTo)[band], inked.max.x);
         if (bottom >= top || clearFrom >= clearTo) continue;
         add({{inked.min.x, unsplitFrom}, {inked.max.x, bottom}});
         add({{inked.min.x, bottom}, {clearFrom, top}});

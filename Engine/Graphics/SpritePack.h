@@ -31,4 +31,6 @@ struct PackEntry {
     /// For a sprite that is not a tile: the widest clear stretch of each of so many equal bands of its trimmed box,
     /// from the foot, with room to spare for drawing it halved and smoothed. Empty where a band has none.
     float clearFrom[ClearBands], clearTo[ClearBands];
+    /// The same, with room to spare only for smoothing, for a sprite drawn at its full size or larger.
+    float wholeClearFrom[ClearBands], wholeClearTo[ClearBands];
 };

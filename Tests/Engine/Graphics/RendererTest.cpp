@@ -1,6 +1,7 @@
 #include "Engine/Graphics/Renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <functional>
 
@@ -472,27 +473,33 @@ TEST(SpriteTest, EachStretchOfALayerHoldsAllItsInkAndIsSolidBelowItsFoot) {
 }
 
 TEST(SpriteTest, TheClearStretchOfEachBandOfAPictureIsClear) {
-    float clearShare = 0;
-    for (const char* name : {"Ui/Gauges/edges", "Ui/Icons/coin", "Start/logo"}) {
-        const Sprite sprite(name);
-        const PackEntry& entry = SpriteTable::Entry(sprite);
-        const Bitmap pixels = SpriteTable::Decode(sprite);
-        const float pixelsPerWidth = float(pixels.columns) / (entry.right - entry.left);
-        for (int band = 0; band < ClearBands; ++band) {
-            const int from = int(std::floor((entry.clearFrom[band] - entry.left) * pixelsPerWidth)),
-                      to = int(std::ceil((entry.clearTo[band] - entry.left) * pixelsPerWidth));
-            if (from >= to) continue;
-            clearShare += float(to - from) / float(pixels.columns * ClearBands);
-            for (int y = pixels.rows - (band + 1) * pixels.rows / ClearBands;
-                 y < pixels.rows - band * pixels.rows / ClearBands; ++y) {
-                for (int x = std::max(from, 0); x < std::min(to, pixels.columns); ++x) {
-                    ASSERT_EQ(pixels.pixels[size_t(y * pixels.columns + x)], 0u) << name << " " << x << ", " << y;
+    // With room to spare for halving it, and with less for drawing it at its full size.
+    std::array<float, 2> clearShares{};
+    for (const bool isWhole : {false, true}) {
+        for (const char* name : {"Ui/Gauges/edges", "Ui/Icons/coin", "Start/logo"}) {
+            const Sprite sprite(name);
+            const PackEntry& entry = SpriteTable::Entry(sprite);
+            const Bitmap pixels = SpriteTable::Decode(sprite);
+            const float pixelsPerWidth = float(pixels.columns) / (entry.right - entry.left);
+            for (int band = 0; band < ClearBands; ++band) {
+                const float clearFrom = (isWhole ? entry.wholeClearFrom : entry.clearFrom)[band],
+                            clearTo = (isWhole ? entry.wholeClearTo : entry.clearTo)[band];
+                const int from = int(std::floor((clearFrom - entry.left) * pixelsPerWidth)),
+                          to = int(std::ceil((clearTo - entry.left) * pixelsPerWidth));
+                if (from >= to) continue;
+                clearShares[isWhole] += float(to - from) / float(pixels.columns * ClearBands);
+                for (int y = pixels.rows - (band + 1) * pixels.rows / ClearBands;
+                     y < pixels.rows - band * pixels.rows / ClearBands; ++y) {
+                    for (int x = std::max(from, 0); x < std::min(to, pixels.columns); ++x) {
+                        ASSERT_EQ(pixels.pixels[size_t(y * pixels.columns + x)], 0u) << name << " " << x << ", " << y;
+                    }
                 }
             }
         }
     }
-    // The rim that flashes when the car is hit is clear in a third of its middle.
-    EXPECT_GT(clearShare, 0.3f);
+    // The rim that flashes when the car is hit is clear in a third of its middle, and in more at its full size.
+    EXPECT_GT(clearShares[false], 0.3f);
+    EXPECT_GT(clearShares[true], clearShares[false] + 0.1f);
 }
 
 TEST(SpriteTest, ReadsInBandsTheSamePixelsAsWhole) {

@@ -11,6 +11,7 @@
 #include <ranges>
 #include <span>
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -20,6 +21,9 @@ constexpr int Margin = 4;
 /// Solid pixels left out of a solid foot, and clear ones out of a clear stretch, as the game halves a picture up to
 /// so many times and smooths its pixels.
 constexpr int SolidMargin = 16;
+/// Clear pixels left out of a clear stretch of a picture that is drawn at its full size or larger: smoothing reaches
+/// one pixel, and the edge of what is drawn may fall a screen pixel, up to two of the picture's, either way.
+constexpr int WholeMargin = 4;
 constexpr int CompressionLevel = 9;
 /// Matches reach back at most a megabyte, so the game unpacks a large picture band by band with no more than that
 /// held beside it. A wider window saves less than a thousandth of the packs.
@@ -115,9 +119,10 @@ std::string Compressed(const std::vector<uint32_t>& pixels) {
 
 /// The widest run of columns that is clear in one band of rows, counted from the foot, and in the rows beside it,
 /// less a margin at each end. It is empty where no run is wider than its margins.
-std::pair<int, int> WidestClearStretch(const std::vector<uint32_t>& pixels, int columns, int rows, int band) {
-    const int top = std::max(rows - (band + 1) * rows / ClearBands - SolidMargin, 0),
-              bottom = std::min(rows - band * rows / ClearBands + SolidMargin, rows);
+std::pair<int, int> WidestClearStretch(const std::vector<uint32_t>& pixels, int columns, int rows, int band,
+                                       int margin) {
+    const int top = std::max(rows - (band + 1) * rows / ClearBands - margin, 0),
+              bottom = std::min(rows - band * rows / ClearBands + margin, rows);
     const auto isClear = [&](int x) {
         for (int y = top; y < bottom; ++y) {
             if (pixels[size_t(y) * size_t(columns) + size_t(x)] != 0) return false;
@@ -130,8 +135,8 @@ std::pair<int, int> WidestClearStretch(const std::vector<uint32_t>& pixels, int 
         if (x - start > widest.second - widest.first) widest = {start, x};
         start = x + 1;
     }
-    if (widest.second - widest.first <= 2 * SolidMargin) return {0, 0};
-    return {widest.first + SolidMargin, widest.second - SolidMargin};
+    if (widest.second - widest.first <= 2 * margin) return {0, 0};
+    return {widest.first + margin, widest.second - margin};
 }
 
 }  // namespace
@@ -190,10 +195,13 @@ void PackWriter::Add(const std::string& name, PackEntry entry, float scale, cons
             entry.stepEnd[step] = entry.width * float(step + 1) / SkylineSteps;
     }
     for (int band = 0; band < ClearBands; ++band) {
-        const auto [from, to] =
-            entry.isTile ? std::pair(0, 0) : WidestClearStretch(kept, entry.columns, entry.rows, band);
-        entry.clearFrom[band] = entry.left + float(from) / scaleX;
-        entry.clearTo[band] = entry.left + float(to) / scaleX;
+        const auto stretch = [&](int margin) {
+            const auto [from, to] =
+                entry.isTile ? std::pair(0, 0) : WidestClearStretch(kept, entry.columns, entry.rows, band, margin);
+            return std::pair(entry.left + float(from) / scaleX, entry.left + float(to) / scaleX);
+        };
+        std::tie(entry.clearFrom[band], entry.clearTo[band]) = stretch(SolidMargin);
+        std::tie(entry.wholeClearFrom[band], entry.wholeClearTo[band]) = stretch(WholeMargin);
     }
     entries.push_back(entry);
     frames += frame;
