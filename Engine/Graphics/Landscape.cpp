@@ -89,9 +89,10 @@ void Panorama::Draw(Painter& painter) const {
     // In stretches that follow the skyline, so that the clear sky above it is not filled in vain. The solid foot of
     // each stretch goes first, unblended where the sprite has a texture of its own, and hides what lies behind it.
     // Software OpenGL fills a few wide stretches faster than many narrow ones, clear pixels and all.
+    const auto startInTile = [&](int inTile) { return inTile == 0 ? 0 : entry.stepEnd[inTile - 1]; };
     const auto start = [&](int step) {
-        const int tile = int(std::floor(float(step) / SkylineSteps)), inTile = step - tile * SkylineSteps;
-        return float(tile) * entry.width + (inTile == 0 ? 0 : entry.stepEnd[inTile - 1]);
+        const int tile = int(std::floor(float(step) / SkylineSteps));
+        return float(tile) * entry.width + startInTile(step - tile * SkylineSteps);
     };
     const auto edge = [&](int step) { return corner.x + start(step) / PixelsPerUnit; };
     int first = int(std::floor((view.min.x - corner.x) * PixelsPerUnit / entry.width)) * SkylineSteps;
@@ -103,9 +104,8 @@ void Panorama::Draw(Painter& painter) const {
             const float solid = entry.isTile ? std::min(entry.solidBelow[inTile], height) : 0;
             const auto [from, to] = isSolid ? std::pair(0.f, solid) : std::pair(solid, height);
             if (from >= to) continue;
-            const float left = start(step) - start(step - inTile), right = start(step + 1) - start(step - inTile);
             painter.Patch(
-                sprite, {{left, from}, {right, to}},
+                sprite, {{startInTile(inTile), from}, {entry.stepEnd[inTile], to}},
                 {{edge(step), corner.y + from / PixelsPerUnit}, {edge(step + 1), corner.y + to / PixelsPerUnit}},
                 1 / PixelsPerUnit, {colour}, isSolid);
         }

@@ -117,6 +117,10 @@ void Painter::Patch(Sprite sprite, const Rect& source, const Rect& box, float sc
     // Blending a clear pixel changes nothing, and a large picture is dear to fill: its clear middle is left out.
     const PackEntry& entry = SpriteTable::Entry(sprite);
     const float bandHeight = trimmed.Size().y / ClearBands;
+    // Halved, a texel reaches further into the clear middle.
+    const bool isWhole = region.halvings == 0;
+    const float *clearFroms = isWhole ? entry.wholeClearFrom : entry.clearFrom,
+                *clearTos = isWhole ? entry.wholeClearTo : entry.clearTo;
     const auto add = [&](const Rect& part) {
         const Corners corners = onScreen(part);
         if (!part.IsEmpty() && Shows(corners)) Add(region, part.ShareOf(trimmed), corners, ink, ink);
@@ -125,10 +129,8 @@ void Painter::Patch(Sprite sprite, const Rect& source, const Rect& box, float sc
     for (int band = 0; band < ClearBands; ++band) {
         const float bottom = std::max(trimmed.min.y + float(band) * bandHeight, inked.min.y),
                     top = std::min(trimmed.min.y + float(band + 1) * bandHeight, inked.max.y);
-        // Halved, a texel reaches further into the clear middle.
-        const bool isWhole = region.halvings == 0;
-        const float clearFrom = std::max((isWhole ? entry.wholeClearFrom : entry.clearFrom)[band], inked.min.x),
-                    clearTo = std::min((isWhole ? entry.wholeClearTo : entry.clearTo)[band], inked.max.x);
+        const float clearFrom = std::max(clearFroms[band], inked.min.x),
+                    clearTo = std::min(clearTos[band], inked.max.x);
         if (bottom >= top || clearFrom >= clearTo) continue;
         add({{inked.min.x, unsplitFrom}, {inked.max.x, bottom}});
         add({{inked.min.x, bottom}, {clearFrom, top}});

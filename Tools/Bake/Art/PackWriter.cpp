@@ -77,7 +77,7 @@ Profile ProfileOf(const std::vector<uint32_t>& pixels, int columns, int rows) {
 }
 
 /// Where the stretches of a tile end, so that they blend the fewest pixels: each is blended from its solid foot up to
-/// its skyline. Cut evenly, a stretch is as high as its tallest column and as solid as its least solid one.
+/// its skyline. Wherever it is cut, a stretch is as high as its tallest column and as solid as its least solid one.
 std::vector<int> StretchEnds(const Profile& profile) {
     const int columns = int(profile.ink.size());
     constexpr double Never = 1e30;
