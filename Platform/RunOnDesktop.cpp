@@ -52,6 +52,9 @@ void Play(const std::string& title, const MakeRecipes& makeRecipes) {
     // A launch that is refused or fails must not flash a window.
     runtime.Frame(0);
     SDL_ShowWindow(desktop.Window());
+    // Making the first scene's pictures takes a few frames' time, and till then the window would show nothing.
+    renderer.DrawBackground();
+    SDL_RenderPresent(desktop.DrawTarget());
     FramePacer pacer(Now());
     while (!desktop.HasQuit()) {
         HandleEvents(desktop, input, runtime, renderer);

@@ -116,6 +116,13 @@ Rect Renderer::Draw() {
     return changed;
 }
 
+void Renderer::DrawBackground() {
+    const Vec2 screen = Device::Current().ScreenSize();
+    // An empty list leaves the background alone, and is what the next frame is compared with.
+    parts->list.LeaveOut();
+    parts->list.Submit(target, screen, {{}, screen});
+}
+
 void Renderer::Finish() { PixelAt(0, 0); }
 
 unsigned Renderer::PixelAt(int x, int y) {

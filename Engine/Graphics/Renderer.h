@@ -16,6 +16,9 @@ public:
     /// Draws one frame and leaves presenting it to the caller. Only what changed since the last frame is drawn, and
     /// the rest is left as it was. Returns the part drawn, in screen pixels: empty when nothing changed.
     Rect Draw();
+    /// Fills the screen with what shows where nothing is drawn, for a window to show while the first scene's
+    /// pictures are made. The next frame draws all that the scenes show.
+    void DrawBackground();
     /// Has the next frame drawn whole, as what was shown has been lost.
     void Redraw() { isWholeDue = true; }
     /// Of the last frame.

@@ -324,6 +324,27 @@ TEST_F(RendererTest, OnlyWhatChangedIsDrawnAndItComesOutAsInAWholeFrame) {
     EXPECT_EQ(renderer.Draw(), Rect({}, Screen));
 }
 
+TEST_F(RendererTest, TheBackgroundAloneStandsInForAFrameAndTheFrameAfterItIsDrawnWhole) {
+    Box(world, Blue, Screen * 2.f);
+    const auto moving = Box(canvas, Red, {100, 100})->node;
+    const auto red = [&] { return renderer.PixelAt(int(Screen.x) / 2, int(Screen.y) / 2) == Red; };
+    renderer.DrawBackground();
+    EXPECT_EQ(renderer.PixelAt(10, 10), Background);
+    EXPECT_FALSE(renderer.Draw().IsEmpty());
+    EXPECT_TRUE(red());
+    // With a copy of the screen kept for small changes, and after a frame in which nothing changed.
+    for (const float x : {40.f, 0.f}) {
+        moving->SetPosition({x, 0});
+        renderer.Draw();
+    }
+    EXPECT_TRUE(renderer.Draw().IsEmpty());
+    renderer.DrawBackground();
+    EXPECT_EQ(renderer.PixelAt(10, 10), Background);
+    EXPECT_FALSE(renderer.Draw().IsEmpty());
+    EXPECT_TRUE(red());
+    EXPECT_EQ(renderer.PixelAt(10, 10), Blue);
+}
+
 TEST_F(RendererTest, ALargePictureIsDrawnWithoutItsClearMiddleAndLooksAsWhole) {
     Box(canvas, Blue, Screen * 2.f);
     // A stretched image of the whole screen is drawn around its clear middle; the same sprite stamped is drawn whole.
