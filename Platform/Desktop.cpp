@@ -4,6 +4,8 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <future>
+
 #include "Engine/Core/Log.h"
 #include "Engine/Graphics/SpriteTable.h"
 
@@ -38,9 +40,13 @@ Vec2 FirstWindowSize() {
     return glm::round(UsualWindow * std::min(fit, std::max(1.f, fit * ShareOfDisplay)));
 }
 
-void SetIcon(SDL_Window* window) {
+Bitmap Icon() {
     Bitmap icon = SpriteTable::Decode(Sprite("app-icon"));
     while (icon.columns > LargestIcon) icon = icon.Halved();
+    return icon;
+}
+
+void SetIcon(SDL_Window* window, Bitmap icon) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.columns, icon.rows, 32,
                                                               icon.columns * 4, SDL_PIXELFORMAT_ARGB8888);
     SDL_SetWindowIcon(window, surface);
@@ -74,15 +80,18 @@ Desktop::Video::Video() {
 Desktop::Video::~Video() { SDL_Quit(); }
 
 Desktop::Desktop(const std::string& title) : window(nullptr, SDL_DestroyWindow), target(nullptr, SDL_DestroyRenderer) {
+    // It needs nothing of the window, which takes far longer to open.
+    std::future<Bitmap> icon = std::async(std::launch::async, Icon);
     const Vec2 size = FirstWindowSize();
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x),
                                   int(size.y), SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window) target.reset(SDL_CreateRenderer(Window(), -1, SDL_RENDERER_PRESENTVSYNC));
     if (!target) FailToOpen(SDL_GetError());
+    warmUp.Finish();
 
     SDL_SetWindowMinimumSize(Window(), int(SmallestWindow.x), int(SmallestWindow.y));
-    SetIcon(Window());
+    SetIcon(Window(), icon.get());
     // It starts switched on, and an input method would then swallow the driving keys.
     SDL_StopTextInput();
 }

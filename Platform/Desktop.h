@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Engine/Services/Device.h"
+#include "Platform/DriverWarmUp.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -37,6 +38,7 @@ private:
         ~Video();
     };
 
+    DriverWarmUp warmUp;
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> target;
