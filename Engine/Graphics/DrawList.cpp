@@ -41,11 +41,8 @@ bool IsAsDrawn(const Quad& now, const Quad& then) {
     return true;
 }
 
-/// False where the state's clip and `within` have no pixel in common, and nothing may be drawn.
-bool Apply(SDL_Renderer* target, const DrawList::State& state, const Rect& within) {
-    const SDL_Rect clip = PixelsOf(state.clip.Within(within));
-    // SDL would take an empty clip for none at all.
-    if (clip.w <= 0 || clip.h <= 0) return false;
+/// Has SDL draw the next call with the state, within `clip`.
+void Apply(SDL_Renderer* target, const DrawList::State& state, const SDL_Rect& clip) {
     SDL_RenderSetClipRect(target, &clip);
 
     const SDL_BlendMode premultiplied =
@@ -56,7 +53,6 @@ bool Apply(SDL_Renderer* target, const DrawList::State& state, const Rect& withi
     };
     // Without OpenGL there is only straight alpha: edges come out darker, but the game can be played.
     if (setBlending(state.blends ? premultiplied : SDL_BLENDMODE_NONE) != 0) setBlending(SDL_BLENDMODE_BLEND);
-    return true;
 }
 
 void Clear(SDL_Renderer* target, Vec2 screen, const Rect& within) {
@@ -216,9 +212,16 @@ int DrawList::Submit(SDL_Renderer* target, Vec2 screen, const Rect& within) {
         for (size_t count = 0; count < call.quadCount; ++count, ++quad) {
             for (const int corner : {0, 1, 2, 0, 2, 3}) vertices.push_back((*quad)[corner]);
         }
-        if (Apply(target, call.state, within)) {
-            SDL_RenderGeometry(target, call.state.texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
-                               int(vertices.size()), nullptr, 0);
+        const SDL_Rect clip = PixelsOf(call.state.clip.Within(within));
+        // SDL would take an empty clip for none at all.
+        if (clip.w > 0 && clip.h > 0) {
+            const bool isUntinted = call.state.texture && Untinted::Fits(vertices) &&
+                                    untinted.Draw(target, call.state.texture, vertices, clip, call.state.blends);
+            if (!isUntinted) {
+                Apply(target, call.state, clip);
+                SDL_RenderGeometry(target, call.state.texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                                   int(vertices.size()), nullptr, 0);
+            }
             ++callCount;
         }
         if (call.endsPass) OpenGl::EndPass(target);

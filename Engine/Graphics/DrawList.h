@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "Engine/Graphics/Cover.h"
+#include "Engine/Graphics/Untinted.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -79,4 +80,5 @@ private:
     std::vector<Rect> shownParts;
     /// Without OpenGL there are no copies.
     bool canCopy = true;
+    Untinted untinted;
 };

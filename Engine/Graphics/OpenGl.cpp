@@ -11,11 +11,6 @@
 
 namespace {
 
-bool IsUsedBy(SDL_Renderer* target) {
-    SDL_RendererInfo info;
-    return SDL_GetRendererInfo(target, &info) == 0 && std::string_view(info.name) == "opengl";
-}
-
 template <class Function>
 Function* Find(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
@@ -76,6 +71,11 @@ SDL_Texture* Made(SDL_Texture* texture) {
 }
 
 }  // namespace
+
+bool OpenGl::IsUsedBy(SDL_Renderer* target) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(target, &info) == 0 && std::string_view(info.name) == "opengl";
+}
 
 SDL_Texture* OpenGl::NewTexture(SDL_Renderer* target, int columns, int rows) {
     // Texture coordinates are shares, so SDL need not know the real size, nor set memory aside for it.

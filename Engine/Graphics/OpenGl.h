@@ -13,6 +13,8 @@ struct SDL_Texture;
 /// reach past it. They cost a graphics card nothing, and leave it all to SDL where it draws without OpenGL.
 namespace OpenGl {
 
+/// Whether SDL draws on the target with OpenGL.
+bool IsUsedBy(SDL_Renderer* target);
 /// Only `Upload` may fill it.
 SDL_Texture* NewTexture(SDL_Renderer* target, int columns, int rows);
 /// Whether `Lengthen` can give a texture more rows. Without OpenGL a texture keeps its size.

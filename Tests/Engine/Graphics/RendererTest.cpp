@@ -290,6 +290,24 @@ TEST_F(RendererTest, SpritesLettersAndFillsShareOneDrawCall) {
     EXPECT_EQ(renderer.DrawCalls(), 1);
 }
 
+TEST_F(RendererTest, AWhitePictureDrawnFromItsTexelsAloneLooksAsATintedOne) {
+    Box(canvas, Blue, {700, 500});
+    const Ref<Node> window = canvas->AddChild("window", {-61, 97});
+    window->layout = Layout{{300, 300}};
+    window->Add<Mask>();
+    const Ref<Image> coin = Box(window, 0xffffff, {420, 420}, {37, -21});
+    coin->sprite = "Ui/Icons/coin";
+    const Ref<Image> glow = Box(canvas, 0xffffff, {260, 260}, {150, 40});
+    glow->sprite = "Effects/glow";
+    const auto white = Sampled();
+    // A tint takes the texels a level or two down, and so does blending after it. A picture moved by half a pixel,
+    // or clipped elsewhere, differs by far more at its edges.
+    for (const auto& image : {coin, glow}) image->colour = Colour::Hex(0xfefefe);
+    EXPECT_EQ(Unlike(white, Sampled(), 4), 0);
+    coin->node->SetActive(false);
+    EXPECT_GT(Unlike(white, Sampled(), 4), 1000);
+}
+
 TEST_F(RendererTest, OnlyWhatChangedIsDrawnAndItComesOutAsInAWholeFrame) {
     Box(world, Blue, Screen * 2.f);
     Box(canvas, Green, {100, 100}, {-600, 200});
