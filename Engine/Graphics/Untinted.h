@@ -10,8 +10,8 @@ struct SDL_Renderer;
 struct SDL_Texture;
 
 /// Draws quads whose corners are all white as their texture has them. SDL's OpenGL renderer multiplies each texel by
-/// the corners' colour, white or not, and software OpenGL spends a fifth of a race frame on that, where most of what
-/// a frame draws is white: the layers, the cars and most of the interface.
+/// the corners' colour, white or not, and software OpenGL spends a fifth of a race frame on that, where about three
+/// quarters of the pixels that a race draws from textures are white.
 class Untinted {
 public:
     Untinted();
