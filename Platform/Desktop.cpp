@@ -84,9 +84,18 @@ Desktop::Desktop(const std::string& title) : window(nullptr, SDL_DestroyWindow),
     std::future<Bitmap> icon = std::async(std::launch::async, Icon);
     const Vec2 size = FirstWindowSize();
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x),
-                                  int(size.y), SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (window) target.reset(SDL_CreateRenderer(Window(), -1, SDL_RENDERER_PRESENTVSYNC));
+    // The copies of the screen have an alpha channel. Where the screen has one too, software OpenGL copies into them
+    // as memory; without it, it draws each copy in a pass of its own, which the still screens paid for every frame.
+    // Every pixel that the game draws stays opaque, so the window shows as it did. A display without such a screen
+    // still gets one without.
+    for (const int alphaBits : {8, 0}) {
+        SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, alphaBits);
+        window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x),
+                                      int(size.y),
+                                      SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (window) target.reset(SDL_CreateRenderer(Window(), -1, SDL_RENDERER_PRESENTVSYNC));
+        if (target) break;
+    }
     if (!target) FailToOpen(SDL_GetError());
     warmUp.Finish();
 
