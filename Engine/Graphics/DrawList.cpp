@@ -11,7 +11,7 @@ namespace {
 
 /// What shows where nothing is drawn.
 constexpr SDL_Colour Background{0x1b, 0x13, 0x20, SDL_ALPHA_OPAQUE};
-/// In screen pixels. A run of upright rectangles that fills more may be worth a pass of its own.
+/// In screen pixels. A run of upright rectangles that fills more is worth a pass of its own.
 constexpr float LeastAreaOfPass = 250'000;
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
@@ -175,37 +175,20 @@ void DrawList::LiftRectangles() {
     }
 }
 
-size_t DrawList::EndOfStretch(size_t begin) const {
-    // The end of the run of rectangles from `index`, and whether it is large.
-    const auto run = [&](size_t index) {
-        float area = 0;
-        for (; index < visible.size() && IsUprightRectangle(visible[index]); ++index) {
-            const Vec2 size = visible[index][1].position - visible[index][3].position;
-            if (states[index]->texture) area += std::abs(size.x * size.y);
-        }
-        return std::pair(index, area > LeastAreaOfPass);
-    };
-    if (const auto [end, isLarge] = run(begin); isLarge) return end;
-    size_t end = begin;
-    while (end < visible.size()) {
-        const auto [runEnd, isLarge] = run(end);
-        if (isLarge) break;
-        end = std::max(runEnd, end + 1);
-    }
-    return end;
-}
-
-void DrawList::PlanCalls(Vec2 screen) {
+void DrawList::PlanCalls() {
     calls.clear();
-    passes.Reset(screen);
+    bool wasApart = false;
     for (size_t index = 0; index < visible.size();) {
-        const size_t end = EndOfStretch(index);
-        pieces.clear();
-        for (size_t piece = index; piece < end; ++piece) {
-            pieces.push_back({BoxOf(visible[piece]).Within(states[piece]->clip), IsUprightRectangle(visible[piece])});
+        // The next run of rectangles, or else one other quad.
+        size_t end = index;
+        float area = 0;
+        for (; end < visible.size() && IsUprightRectangle(visible[end]); ++end) {
+            const Vec2 size = visible[end][1].position - visible[end][3].position;
+            if (states[end]->texture) area += std::abs(size.x * size.y);
         }
-        if (passes.Begins(pieces) && !calls.empty()) calls.back().endsPass = true;
-        for (; index < end; ++index) {
+        const bool isApart = area > LeastAreaOfPass;
+        if ((std::exchange(wasApart, isApart) || isApart) && !calls.empty()) calls.back().endsPass = true;
+        for (end = std::max(end, index + 1); index < end; ++index) {
             if (calls.empty() || calls.back().endsPass || calls.back().state != *states[index])
                 calls.push_back({*states[index]});
             ++calls.back().quadCount;
@@ -221,7 +204,7 @@ int DrawList::Submit(SDL_Renderer* target, Vec2 screen, const Rect& within) {
     FindVisible(screen, within, plan);
     if (!shownParts.empty()) OpenGl::PutBack(target, backdrop, shownParts);
     LiftRectangles();
-    PlanCalls(screen);
+    PlanCalls();
     auto quad = visible.begin();
     int callCount = 0;
     for (const Call& call : calls) {

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "Engine/Graphics/Cover.h"
-#include "Engine/Graphics/PassPlan.h"
 #include "Engine/Graphics/Untinted.h"
 
 struct SDL_Renderer;
@@ -60,13 +59,10 @@ private:
     void KeepBackdrop(SDL_Renderer* target, Vec2 screen);
     void FindVisible(Vec2 screen, const Rect& within, Backdrop backdrop);
     /// Within a run of quads with upright sides and one state, such as the pieces of a slope cut into rectangles and
-    /// triangles, the rectangles go first wherever they overlap nothing that they would pass.
+    /// triangles, the rectangles go first wherever they overlap nothing that they would pass. A run of rectangles
+    /// large enough has a pass of its own, where software OpenGL fills them fastest.
     void LiftRectangles();
-    /// From `begin`, a run of rectangles large enough to be worth a pass of its own, or all up to the next one.
-    size_t EndOfStretch(size_t begin) const;
-    /// Each stretch joins the pass before it, or begins one where software OpenGL would otherwise fill too many
-    /// rectangles slowly.
-    void PlanCalls(Vec2 screen);
+    void PlanCalls();
 
     std::vector<Entry> entries, sent;
     Cover cover;
@@ -74,8 +70,6 @@ private:
     std::vector<Quad> visible;
     std::vector<const State*> states;
     std::vector<Call> calls;
-    PassPlan passes;
-    std::vector<PassPlan::Piece> pieces;
     std::vector<Quad> lifted, staying;
     std::vector<Vertex> vertices;
     /// The copy of the screen with the backdrop alone, the backdrop as it was drawn, and the parts of it that show,
