@@ -11,7 +11,7 @@ namespace {
 
 /// What shows where nothing is drawn.
 constexpr SDL_Colour Background{0x1b, 0x13, 0x20, SDL_ALPHA_OPAQUE};
-/// In screen pixels. A run of upright rectangles that fills more is worth a pass of its own.
+/// In screen pixels. A run of upright rectangles with upright pictures that fills more is worth a pass of its own.
 constexpr float LeastAreaOfPass = 250'000;
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
@@ -23,6 +23,10 @@ Rect Union(const Rect& one, const Rect& other) {
     if (one.IsEmpty()) return other;
     return other.IsEmpty() ? one : Rect{glm::min(one.min, other.min), glm::max(one.max, other.max)};
 }
+
+/// Its picture is not slanted within it, as the soil's is under a slope. Software OpenGL fills a slanted one no
+/// faster in a pass of its own, and the pass itself costs the processor a wake of every driver thread.
+bool IsPictureUpright(const Quad& quad) { return quad[0].uv.y == quad[1].uv.y && quad[0].uv.x == quad[3].uv.x; }
 
 SDL_Rect PixelsOf(const Rect& box) {
     const Vec2 corner = glm::round(box.min), size = glm::round(box.max) - corner;
@@ -184,7 +188,7 @@ void DrawList::PlanCalls() {
         float area = 0;
         for (; end < visible.size() && IsUprightRectangle(visible[end]); ++end) {
             const Vec2 size = visible[end][1].position - visible[end][3].position;
-            if (states[end]->texture) area += std::abs(size.x * size.y);
+            if (states[end]->texture && IsPictureUpright(visible[end])) area += std::abs(size.x * size.y);
         }
         const bool isApart = area > LeastAreaOfPass;
         if ((std::exchange(wasApart, isApart) || isApart) && !calls.empty()) calls.back().endsPass = true;

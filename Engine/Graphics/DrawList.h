@@ -60,7 +60,7 @@ private:
     void FindVisible(Vec2 screen, const Rect& within, Backdrop backdrop);
     /// Within a run of quads with upright sides and one state, such as the pieces of a slope cut into rectangles and
     /// triangles, the rectangles go first wherever they overlap nothing that they would pass. A run of rectangles
-    /// large enough has a pass of its own, where software OpenGL fills them fastest.
+    /// with upright pictures, large enough, has a pass of its own, where software OpenGL fills them fastest.
     void LiftRectangles();
     void PlanCalls();
 
