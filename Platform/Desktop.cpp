@@ -66,6 +66,12 @@ bool HasNetworkInterface() {
 
 }  // namespace
 
+SdlCore::SdlCore() {
+    if (SDL_Init(0) != 0) FailToOpen(SDL_GetError());
+}
+
+SdlCore::~SdlCore() { SDL_Quit(); }
+
 Desktop::Video::Video() {
     // Left to itself, SDL would settle for a driver that shows nothing.
     std::string drivers;
@@ -74,10 +80,10 @@ Desktop::Video::Video() {
     if (drivers.empty()) FailToOpen("neither DISPLAY nor WAYLAND_DISPLAY is set");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     for (const auto& [name, value] : Hints) SDL_SetHint(name, value);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) FailToOpen(SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen(SDL_GetError());
 }
 
-Desktop::Video::~Video() { SDL_Quit(); }
+Desktop::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Desktop::Desktop(const std::string& title) : window(nullptr, SDL_DestroyWindow), target(nullptr, SDL_DestroyRenderer) {
     // It needs nothing of the window, which takes far longer to open.

@@ -9,6 +9,16 @@
 struct SDL_Renderer;
 struct SDL_Window;
 
+/// SDL's core, for as long as the game runs. Its start looks for the desktop's message bus, and without one it forks
+/// a process to start it. A process forks safely only while it has a single thread, so this comes before any other.
+class SdlCore {
+public:
+    SdlCore();
+    ~SdlCore();
+    SdlCore(const SdlCore&) = delete;
+    SdlCore& operator=(const SdlCore&) = delete;
+};
+
 /// The player's computer, with the game's window on it.
 class Desktop : public Device {
 public:
@@ -32,7 +42,7 @@ public:
     void Quit() override { hasQuit = true; }
 
 private:
-    /// SDL itself, for as long as the window needs it.
+    /// SDL's video, for as long as the window needs it.
     struct Video {
         Video();
         ~Video();

@@ -38,6 +38,7 @@ void HandleEvents(Desktop& desktop, DesktopInput& input, Runtime& runtime, Rende
 }
 
 void Play(const std::string& title, const MakeRecipes& makeRecipes) {
+    const SdlCore sdl;
     const std::string profileFolder = Desktop::ProfileFolder();
     // Checking the assets takes about as long as opening the window, and needs nothing of it.
     std::future<std::vector<SceneRecipe>> recipes = std::async(std::launch::async, makeRecipes, profileFolder);
