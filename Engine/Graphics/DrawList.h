@@ -59,9 +59,10 @@ private:
     void KeepBackdrop(SDL_Renderer* target, Vec2 screen);
     void FindVisible(Vec2 screen, const Rect& within, Backdrop backdrop);
     /// Within a run of quads with upright sides and one state, such as the pieces of a slope cut into rectangles and
-    /// triangles, the rectangles go first wherever they overlap nothing that they would pass. A run of rectangles
-    /// with upright pictures, large enough, has a pass of its own, where software OpenGL fills them fastest.
+    /// triangles, the rectangles go first wherever they overlap nothing that they would pass.
     void LiftRectangles();
+    /// Groups the visible quads into calls. A run of rectangles with upright pictures, large enough, has a pass of its
+    /// own, where software OpenGL fills them fastest.
     void PlanCalls();
 
     std::vector<Entry> entries, sent;
