@@ -179,7 +179,7 @@ void DrawList::LiftRectangles() {
     }
 }
 
-void DrawList::PlanCalls() {
+void DrawList::PlanCalls(const Rect& within) {
     calls.clear();
     bool wasApart = false;
     for (size_t index = 0; index < visible.size();) {
@@ -187,8 +187,10 @@ void DrawList::PlanCalls() {
         size_t end = index;
         float area = 0;
         for (; end < visible.size() && IsUprightRectangle(visible[end]); ++end) {
-            const Vec2 size = visible[end][1].position - visible[end][3].position;
-            if (states[end]->texture && IsPictureUpright(visible[end])) area += std::abs(size.x * size.y);
+            if (!states[end]->texture || !IsPictureUpright(visible[end])) continue;
+            // Only what is filled counts: where a small part of the screen is drawn, a whole backdrop is not.
+            const Rect filled = BoxOf(visible[end]).Within(states[end]->clip).Within(within);
+            if (!filled.IsEmpty()) area += filled.Size().x * filled.Size().y;
         }
         const bool isApart = area > LeastAreaOfPass;
         if ((std::exchange(wasApart, isApart) || isApart) && !calls.empty()) calls.back().endsPass = true;
@@ -208,9 +210,10 @@ int DrawList::Submit(SDL_Renderer* target, Vec2 screen, const Rect& within) {
     FindVisible(screen, within, plan);
     if (!shownParts.empty()) OpenGl::PutBack(target, backdrop, shownParts);
     LiftRectangles();
-    PlanCalls();
+    PlanCalls(within);
     auto quad = visible.begin();
     int callCount = 0;
+    passes = calls.empty() || calls.back().endsPass ? 0 : 1;
     for (const Call& call : calls) {
         vertices.clear();
         for (size_t count = 0; count < call.quadCount; ++count, ++quad) {
@@ -228,7 +231,10 @@ int DrawList::Submit(SDL_Renderer* target, Vec2 screen, const Rect& within) {
             }
             ++callCount;
         }
-        if (call.endsPass) OpenGl::EndPass(target);
+        if (call.endsPass) {
+            OpenGl::EndPass(target);
+            ++passes;
+        }
         if (plan == Backdrop::Whole && &call == &calls.front() && call.quadCount == 1) KeepBackdrop(target, screen);
     }
     SDL_RenderSetClipRect(target, nullptr);

@@ -30,6 +30,8 @@ public:
     int Submit(SDL_Renderer* target, Vec2 screen, const Rect& within);
     /// How many quads the last `Submit` sent, after those hidden were left out and large ones were cut.
     int SentQuads() const { return int(visible.size()); }
+    /// How many passes the last `Submit` was drawn in. Each wakes every driver thread.
+    int Passes() const { return passes; }
     /// Leaves the list undrawn, as it is the same as the last one sent.
     void LeaveOut() { entries.clear(); }
     /// Lets go of the copy of the backdrop, as when the scene's textures go.
@@ -61,9 +63,9 @@ private:
     /// Within a run of quads with upright sides and one state, such as the pieces of a slope cut into rectangles and
     /// triangles, the rectangles go first wherever they overlap nothing that they would pass.
     void LiftRectangles();
-    /// Groups the visible quads into calls. A run of rectangles with upright pictures, large enough, has a pass of its
-    /// own, where software OpenGL fills them fastest.
-    void PlanCalls();
+    /// Groups the visible quads into calls. A run of rectangles with upright pictures that fills enough of `within` has
+    /// a pass of its own, where software OpenGL fills them fastest.
+    void PlanCalls(const Rect& within);
 
     std::vector<Entry> entries, sent;
     Cover cover;
@@ -73,6 +75,7 @@ private:
     std::vector<Call> calls;
     std::vector<Quad> lifted, staying;
     std::vector<Vertex> vertices;
+    int passes = 0;
     /// The copy of the screen with the backdrop alone, the backdrop as it was drawn, and the parts of it that show,
     /// in whole pixels within what is drawn.
     SDL_Texture* backdrop = nullptr;

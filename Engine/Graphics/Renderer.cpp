@@ -98,7 +98,7 @@ Rect Renderer::Draw() {
     Rect changed = std::exchange(isWholeDue, false) ? whole : InTiles(list.Changed(screen), screen);
     if (changed.IsEmpty()) {
         list.LeaveOut();
-        drawCalls = quads = 0;
+        drawCalls = quads = passes = 0;
         return changed;
     }
     // The rest of the screen is put back as it was, from a copy of it.
@@ -112,6 +112,7 @@ Rect Renderer::Draw() {
     }
     drawCalls = list.Submit(target, screen, changed);
     quads = list.SentQuads();
+    passes = list.Passes();
     if (kept) OpenGl::Keep(target, kept, changed);
     return changed;
 }

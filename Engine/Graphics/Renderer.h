@@ -26,6 +26,8 @@ public:
     /// The quads that the last frame sent to be filled. Without a graphics card each costs the driver some
     /// microseconds beyond its pixels.
     int Quads() const { return quads; }
+    /// The passes that the last frame was drawn in.
+    int Passes() const { return passes; }
     /// Waits until the last frame has really been drawn.
     void Finish();
     void SaveShot(const std::string& pngFile);
@@ -39,6 +41,6 @@ private:
 
     SDL_Renderer* target;
     std::unique_ptr<Parts> parts;
-    int drawCalls = 0, quads = 0;
+    int drawCalls = 0, quads = 0, passes = 0;
     bool isWholeDue = true;
 };

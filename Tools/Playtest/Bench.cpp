@@ -41,7 +41,7 @@ public:
     std::array<std::vector<double>, 4> quarters;
     /// That first frame. The scene before it has been drawn, as it has for a player, so OpenGL is running already.
     double load = 0;
-    int drawCalls = 0, quads = 0;
+    int drawCalls = 0, quads = 0, passes = 0;
     /// Leaves most frames undrawn.
     bool hurries = true;
 
@@ -68,6 +68,7 @@ private:
             const Renderer& renderer = driver.Draw();
             drawCalls = std::max(drawCalls, renderer.DrawCalls());
             quads = std::max(quads, renderer.Quads());
+            passes = std::max(passes, renderer.Passes());
         }
         const auto now = Watch::now();
         frames.push_back(std::chrono::duration<double, std::milli>(now - std::exchange(frameStart, now)).count());
@@ -119,7 +120,7 @@ bool RunBench(Driver& driver, const RacePlan& plan, bool draws, int races, std::
     }
 
     watch.hurries = false;
-    watch.drawCalls = watch.quads = 0;
+    watch.drawCalls = watch.quads = watch.passes = 0;
     watch.quarters = {};
     const std::clock_t start = std::clock();
     watch.Drive(plan);
@@ -140,6 +141,7 @@ bool RunBench(Driver& driver, const RacePlan& plan, bool draws, int races, std::
         {"lastTrackQuarterToFirst", Rounded(Mean(watch.quarters[3]) / Mean(watch.quarters[0]))},
         {"drawCalls", watch.drawCalls},
         {"quads", watch.quads},
+        {"passes", watch.passes},
         {"resultMaxMs", Rounded(std::ranges::max(watch.frames))},
         {"loadMs", Rounded(watch.load)}};
 

@@ -342,6 +342,29 @@ TEST_F(RendererTest, OnlyWhatChangedIsDrawnAndItComesOutAsInAWholeFrame) {
     EXPECT_EQ(renderer.Draw(), Rect({}, Screen));
 }
 
+TEST_F(RendererTest, ALargeRunOfRectanglesHasAPassOfItsOwnOnlyWhereMuchOfItIsDrawn) {
+    // A picture over more than half the screen, but not all of it, which would make it the backdrop.
+    const auto large = Box(world, 0xffffff, Screen * 1.5f);
+    large->sprite = "Maps/Canyon/sky";
+    large->fit = Image::Fit::Stretch;
+    // Turned, it is no rectangle and goes in the pass after the run.
+    const auto moving = Box(canvas, Red, {40, 40}, {300, 200})->node;
+    moving->SetLocalAngle(30);
+    renderer.Draw();
+    EXPECT_EQ(renderer.Passes(), 2);
+
+    // The first small change is drawn whole; the next ones fill a few tiles of the large run, in one pass.
+    for (const float x : {320.f, 340.f, 360.f}) {
+        moving->SetPosition({x, 200});
+        const Rect drawn = renderer.Draw();
+        if (x == 320) continue;
+        EXPECT_LT(drawn.Size().x * drawn.Size().y, Screen.x * Screen.y / 8) << x;
+        EXPECT_EQ(renderer.Passes(), 1) << x;
+    }
+    EXPECT_EQ(ColourAt({360, 200}), Red);
+    EXPECT_NE(ColourAt({300, 200}), Red);
+}
+
 TEST_F(RendererTest, TheBackgroundAloneStandsInForAFrameAndTheFrameAfterItIsDrawnWhole) {
     Box(world, Blue, Screen * 2.f);
     const auto moving = Box(canvas, Red, {100, 100})->node;
