@@ -6,7 +6,7 @@
 // entry as a zstd frame of premultiplied ARGB words, top row first.
 
 inline constexpr int PaintCount = 10;
-inline constexpr int SkylineSteps = 8;
+inline constexpr int SkylineSteps = 16;
 inline constexpr int ClearBands = 16;
 
 /// One sprite of a pack. Lengths are in the pixels of its source, from its lower left corner.
