@@ -88,8 +88,8 @@ void Panorama::Draw(Painter& painter) const {
     const Vec2 corner = -sprite.Pivot() / PixelsPerUnit;
     // In stretches that follow the skyline, so that the clear sky above it is not filled in vain. The solid foot of
     // each stretch goes first, unblended where the sprite has a texture of its own, and hides what lies behind it.
-    // Sixteen stretches a tile blend a twentieth fewer pixels than eight, and fill faster; more of them save fewer
-    // pixels than their pieces cost the driver.
+    // On the first track, sixteen stretches a tile blend a twentieth fewer pixels than eight and fill faster; more of
+    // them save fewer pixels than their pieces cost the driver.
     const auto startInTile = [&](int inTile) { return inTile == 0 ? 0 : entry.stepEnd[inTile - 1]; };
     const auto start = [&](int step) {
         const int tile = int(std::floor(float(step) / SkylineSteps));
