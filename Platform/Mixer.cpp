@@ -1,6 +1,7 @@
 #include "Platform/Mixer.h"
 
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 
@@ -18,7 +19,9 @@ bool IsMusic(const Playback& playback) { return playback.clip.File().starts_with
 
 Mixer::Mixer() : toPreload(Assets::List("Sound", ".ogg")) {
     // The limiter keeps a pile of explosions from clipping. Nothing is placed in space, so HRTF would only colour it.
-    constexpr ALCint Settings[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0};
+    // No voice is sent to an effect, and each of the context's voices would keep room for two sends: 0.7 MB.
+    constexpr ALCint Settings[] = {
+        ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
     device = alcOpenDevice(nullptr);
     if (!device) throw std::runtime_error("there is no sound device");
     context = alcCreateContext(device, Settings);

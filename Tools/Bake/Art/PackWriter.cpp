@@ -150,6 +150,11 @@ void PackWriter::Add(const std::string& name, PackEntry entry, float scale, cons
     if (std::min(columns, rows) < 1 || std::max(columns, rows) > LongestSide) {
         throw std::runtime_error(name + " must bake to between 1 and " + std::to_string(LongestSide) + " px a side");
     }
+    // Each stretch of a tile has a column at least.
+    if (entry.isTile && columns < SkylineSteps) {
+        throw std::runtime_error(name + " tiles, so it must bake to " + std::to_string(SkylineSteps) +
+                                 " px wide or more");
+    }
     const float scaleX = float(columns) / entry.width, scaleY = float(rows) / entry.height;
 
     std::vector<uint32_t> pixels(size_t(columns) * rows);
